@@ -1,0 +1,72 @@
+#include "lista.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+constexpr int capacidade = 10;
+}
+
+struct lista {
+  int nmax;     // number of slots in nos; always capacidade
+  int n;        // elements held, in slots 0 .. n-1
+  elem_t **nos; // the slots; those from n upward are never read
+};
+
+lista_t *lst_criar() {
+  // The slot array is held by a unique_ptr until the record owns it, so a
+  // failed allocation of the record leaks nothing.
+  std::unique_ptr<elem_t *[]> nos(new elem_t *[capacidade]());
+  lista_t *l = new lista{capacidade, 0, nos.get()};
+  nos.release();
+  return l;
+}
+
+void lst_inserir(lista_t *l, elem_t *info) {
+  if (l->n >= l->nmax) {
+    std::printf("Nao ha mais espaco para insercao\n");
+    return;
+  }
+  l->nos[l->n] = info;
+  l->n++;
+}
+
+int lst_buscar(const lista_t *l, int id) {
+  for (int i = 0; i < l->n; i++) {
+    if (elem_get_id(l->nos[i]) == id) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+elem_t *lst_buscar_elem(const lista_t *l, int id) {
+  int pos = lst_buscar(l, id);
+  return pos == -1 ? nullptr : l->nos[pos];
+}
+
+elem_t *lst_remover(lista_t *l, int id) {
+  int pos = lst_buscar(l, id);
+  if (pos == -1) {
+    return nullptr;
+  }
+  elem_t *info = l->nos[pos];
+  for (int i = pos; i < l->n - 1; i++) {
+    l->nos[i] = l->nos[i + 1];
+  }
+  l->n--;
+  return info;
+}
+
+void lst_destruir(lista_t *l) {
+  delete[] l->nos;
+  delete l;
+}
+
+void lst_imprimir(const lista_t *l) {
+  std::printf("l:[");
+  for (int i = 0; i < l->n; i++) {
+    std::printf("%d ", elem_get_id(l->nos[i]));
+  }
+  std::printf("]\n");
+}

@@ -1,0 +1,54 @@
+// lista: a sequential list of element pointers, kept in one array of ten
+// slots in insertion order.
+//
+// The list owns its record and its slot array, never the elements: it
+// stores the caller's pointers, and neither lst_remover nor lst_destruir
+// releases an element. Positions count from 0 at the front. Identifiers are
+// compared with elem_get_id; the same identifier, or the same element, may
+// be stored more than once, and searches find the one nearest the front.
+//
+// Allocation failure: lst_criar allocates with new and lets std::bad_alloc
+// propagate; when it does, nothing has been allocated. No other operation
+// allocates.
+//
+// No operation checks its arguments: a null or destroyed list or element is
+// the caller's error.
+#ifndef LISTAS_LISTA_H
+#define LISTAS_LISTA_H
+
+#include "elemento.h"
+
+typedef struct lista lista_t;
+
+// Creates an empty list with room for ten elements. The caller owns it and
+// releases it with lst_destruir. O(1).
+lista_t *lst_criar();
+
+// Appends info at the back. On a full list (ten elements) writes
+// "Nao ha mais espaco para insercao\n" to standard output and changes
+// nothing; info stays with the caller. O(1).
+void lst_inserir(lista_t *l, elem_t *info);
+
+// Returns the position of the first element whose identifier is id, or -1
+// when there is none (an empty list included). O(n).
+int lst_buscar(const lista_t *l, int id);
+
+// Returns the first element whose identifier is id, or null when there is
+// none. The list is unchanged. O(n).
+elem_t *lst_buscar_elem(const lista_t *l, int id);
+
+// Removes the first element whose identifier is id and returns it; the
+// elements after it move one position forward, keeping their order. Returns
+// null and changes nothing when there is none. The element is not released:
+// it goes back to the caller. O(n).
+elem_t *lst_remover(lista_t *l, int id);
+
+// Releases the list; its elements stay alive and with their owners. O(1).
+void lst_destruir(lista_t *l);
+
+// Writes the identifiers front first as one line to standard output:
+// "l:[", then each identifier followed by one space, then "]\n"
+// ("l:[0 1 2 ]", or "l:[]" for an empty list). O(n).
+void lst_imprimir(const lista_t *l);
+
+#endif

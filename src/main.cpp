@@ -1,0 +1,45 @@
+// The demonstration: fills a sequential list and a linked list, empties
+// them, and prints each list after every step.
+//
+// The records stay allocated until the process ends. A failed allocation
+// is not caught: std::bad_alloc ends the process with a diagnostic on
+// standard error and a non-zero status.
+
+#include <cstdio>
+
+#include "elemento.h"
+#include "lista.h"
+#include "listaenc.h"
+
+int main() {
+  lista_t *l = lst_criar();
+  for (int i = 0; i < 5; i++) {
+    lst_inserir(l, elem_criar(i));
+  }
+  std::printf("Lista inicial\n");
+  lst_imprimir(l);
+  const int removidos[] = {3, 1, 2, 0};
+  for (int id : removidos) {
+    std::printf("Remover o elemento %d\n", id);
+    lst_remover(l, id);
+    lst_imprimir(l);
+  }
+
+  lista_enc_t *lenc = lstenc_criar();
+  for (int id = 1; id <= 5; id++) {
+    lstenc_inserir(lenc, elem_criar(id));
+  }
+  lstenc_imprimir(lenc);
+  elem_t *e = nullptr;
+  while ((e = lstenc_remover_primeiro(lenc)) != nullptr) {
+    std::printf("Elemento %d removido\n", elem_get_id(e));
+    lstenc_imprimir(lenc);
+  }
+
+  // A transcript that could not be written in full is a failure.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "listas: erro ao escrever a saida padrao\n");
+    return 1;
+  }
+  return 0;
+}

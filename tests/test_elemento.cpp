@@ -1,0 +1,22 @@
+#include <listas/elemento.h>
+
+#include <climits>
+
+#include <gtest/gtest.h>
+
+TEST(Elemento, KeepsItsIdentifier) {
+  for (int id : {0, 5, -7, INT_MIN, INT_MAX}) {
+    elem_t *e = elem_criar(id);
+    EXPECT_EQ(elem_get_id(e), id);
+    elem_destruir(e);
+  }
+}
+
+TEST(Elemento, SameIdentifierMakesDistinctRecords) {
+  elem_t *a = elem_criar(3);
+  elem_t *b = elem_criar(3);
+  EXPECT_NE(a, b);
+  elem_destruir(a);
+  EXPECT_EQ(elem_get_id(b), 3);
+  elem_destruir(b);
+}
