@@ -99,9 +99,7 @@ void operator delete[](void *p, std::size_t, std::align_val_t) noexcept {
   release(p);
 }
 void operator delete(void *p, const std::nothrow_t &) noexcept { release(p); }
-void operator delete[](void *p, const std::nothrow_t &) noexcept {
-  release(p);
-}
+void operator delete[](void *p, const std::nothrow_t &) noexcept { release(p); }
 void operator delete(void *p, std::align_val_t,
                      const std::nothrow_t &) noexcept {
   release(p);
@@ -137,8 +135,7 @@ template <typename Op> Run run_failing(long k, Op op) {
 // run succeeds. After every failed run, expects nothing left allocated and
 // reads_as_before() to hold; returns how many runs failed, that is, how many
 // allocations the operation makes.
-template <typename Op, typename Check>
-int sweep(Op op, Check reads_as_before) {
+template <typename Op, typename Check> int sweep(Op op, Check reads_as_before) {
   for (long k = 0;; k++) {
     Run r = run_failing(k, op);
     if (!r.threw) {
@@ -213,8 +210,7 @@ TEST(AllocationFailure, LstencInsertionsLeaveTheListAsItWas) {
     auto reads_as_before = [&] {
       return capture_stdout([l] { lstenc_imprimir(l); }) == before;
     };
-    EXPECT_EQ(sweep([&] { c.insert(l, e); }, reads_as_before),
-              c.allocations);
+    EXPECT_EQ(sweep([&] { c.insert(l, e); }, reads_as_before), c.allocations);
     lstenc_destruir(l);
     elem_destruir(e);
     for (elem_t *x : elems) {

@@ -103,8 +103,7 @@ TEST(ListaEncRemoval, UnlinksTheNodeAndKeepsTheChainWhole) {
     EXPECT_EQ(lstenc_remover(l, c.id), expected);
     EXPECT_EQ(capture_stdout([l] { lstenc_imprimir(l); }), c.after);
     lstenc_inserir_em_ordem(l, elems.make(6));
-    EXPECT_EQ(capture_stdout([l] { lstenc_imprimir(l); }),
-              c.after_appending_6);
+    EXPECT_EQ(capture_stdout([l] { lstenc_imprimir(l); }), c.after_appending_6);
     lstenc_destruir(l);
   }
 }
