@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "linha.h"
+
 namespace {
 constexpr int capacidade = 10;
 }
@@ -64,9 +66,10 @@ void lst_destruir(lista_t *l) {
 }
 
 void lst_imprimir(const lista_t *l) {
-  std::printf("l:[");
+  linha_t linha;
+  linha_abrir(&linha);
   for (int i = 0; i < l->n; i++) {
-    std::printf("%d ", elem_get_id(l->nos[i]));
+    linha_id(&linha, elem_get_id(l->nos[i]));
   }
-  std::printf("]\n");
+  linha_fechar(&linha);
 }

@@ -1,6 +1,6 @@
 #include "listaenc.h"
 
-#include <cstdio>
+#include "linha.h"
 
 typedef struct no no_t;
 
@@ -90,9 +90,10 @@ void lstenc_destruir(lista_enc_t *l) {
 }
 
 void lstenc_imprimir(const lista_enc_t *l) {
-  std::printf("l:[");
+  linha_t linha;
+  linha_abrir(&linha);
   for (const no_t *no = l->prim; no != nullptr; no = no->prox) {
-    std::printf("%d ", elem_get_id(no->info));
+    linha_id(&linha, elem_get_id(no->info));
   }
-  std::printf("]\n");
+  linha_fechar(&linha);
 }

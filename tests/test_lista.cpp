@@ -1,5 +1,6 @@
 #include <listas/lista.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,18 @@ TEST_F(Lista, PrintsIdentifiersInInsertionOrder) {
   EXPECT_EQ(print(), "l:[]\n");
   fill({4});
   EXPECT_EQ(print(), "l:[4 ]\n");
-  fill({-7, 0, 4, 2147483647});
-  EXPECT_EQ(print(), "l:[4 -7 0 4 2147483647 ]\n");
+  fill({-7, 0, 4, 2147483647, INT_MIN});
+  EXPECT_EQ(print(), "l:[4 -7 0 4 2147483647 -2147483648 ]\n");
+}
+
+TEST_F(Lista, PrintsAFullListOfTheLongestIdentifiers) {
+  std::vector<int> ids(10, INT_MIN);
+  fill(ids);
+  std::string expected = "l:[";
+  for (int i = 0; i < 10; i++) {
+    expected += "-2147483648 ";
+  }
+  EXPECT_EQ(print(), expected + "]\n");
 }
 
 TEST_F(Lista, SearchFindsTheFirstMatchFromTheFront) {

@@ -1,5 +1,6 @@
 #include <listas/listaenc.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,19 @@ TEST_F(ListaEnc, InsertionGoesToTheFront) {
   EXPECT_EQ(print(), "l:[1 ]\n");
   fill(lstenc_inserir, {2, 3, 4, 5});
   EXPECT_EQ(print(), "l:[5 4 3 2 1 ]\n");
+}
+
+TEST_F(ListaEnc, PrintsALongLineWhole) {
+  // Long enough to be written in several pieces.
+  std::vector<int> ids;
+  std::string expected = "l:[";
+  for (int i = 0; i < 100; i++) {
+    int id = i % 3 == 0 ? INT_MIN + i : i * 1000;
+    ids.push_back(id);
+    expected += std::to_string(id) + " ";
+  }
+  fill(lstenc_inserir_em_ordem, ids);
+  EXPECT_EQ(print(), expected + "]\n");
 }
 
 TEST_F(ListaEnc, InsertionInOrderGoesToTheBack) {
