@@ -1,0 +1,224 @@
+// Each list operation beside its standard counterpart doing the same work.
+// Both sides read identifiers through elem_get_id, so that what differs is
+// the lists alone. Pairs are named <operation>/ours and <operation>/std.
+
+#include <listas/elemento.h>
+#include <listas/lista.h>
+#include <listas/listaenc.h>
+
+#include <algorithm>
+#include <forward_list>
+#include <iterator>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Elements with identifiers 0 .. n-1, released at the end of the benchmark.
+class Elements {
+public:
+  explicit Elements(int n) {
+    for (int id = 0; id < n; id++) {
+      all_.push_back(elem_criar(id));
+    }
+  }
+  Elements(const Elements &) = delete;
+  Elements &operator=(const Elements &) = delete;
+  ~Elements() {
+    for (elem_t *e : all_) {
+      elem_destruir(e);
+    }
+  }
+  const std::vector<elem_t *> &all() const { return all_; }
+
+private:
+  std::vector<elem_t *> all_;
+};
+
+bool has_id(const elem_t *e, int id) { return elem_get_id(e) == id; }
+
+// The sequential list: a full list's worth of insertions, then removals by
+// identifier in a scattered order.
+
+const int scattered[] = {7, 2, 9, 0, 5, 3, 8, 1, 6, 4};
+
+void lista_insert_remove(benchmark::State &state) {
+  Elements elems(10);
+  lista_t *l = lst_criar();
+  for (auto _ : state) {
+    for (elem_t *e : elems.all()) {
+      lst_inserir(l, e);
+    }
+    for (int id : scattered) {
+      benchmark::DoNotOptimize(lst_remover(l, id));
+    }
+  }
+  lst_destruir(l);
+}
+
+void vector_insert_remove(benchmark::State &state) {
+  Elements elems(10);
+  std::vector<elem_t *> v;
+  v.reserve(10);
+  benchmark::DoNotOptimize(v);
+  for (auto _ : state) {
+    for (elem_t *e : elems.all()) {
+      v.push_back(e);
+    }
+    for (int id : scattered) {
+      auto it = std::find_if(v.begin(), v.end(),
+                             [id](const elem_t *e) { return has_id(e, id); });
+      elem_t *removed = nullptr;
+      if (it != v.end()) {
+        removed = *it;
+        v.erase(it);
+      }
+      benchmark::DoNotOptimize(removed);
+    }
+  }
+}
+
+// The sequential list: a search for every identifier of a full list, and
+// for one that is missing.
+
+void lista_search(benchmark::State &state) {
+  Elements elems(10);
+  lista_t *l = lst_criar();
+  for (elem_t *e : elems.all()) {
+    lst_inserir(l, e);
+  }
+  int last = 10; // unknown to the optimiser, so that neither side is unrolled
+  benchmark::DoNotOptimize(last);
+  for (auto _ : state) {
+    for (int id = 0; id <= last; id++) {
+      benchmark::DoNotOptimize(lst_buscar(l, id));
+    }
+  }
+  lst_destruir(l);
+}
+
+void vector_search(benchmark::State &state) {
+  Elements elems(10);
+  std::vector<elem_t *> v(elems.all());
+  benchmark::DoNotOptimize(v);
+  int last = 10;
+  benchmark::DoNotOptimize(last);
+  for (auto _ : state) {
+    for (int id = 0; id <= last; id++) {
+      auto it = std::find_if(v.begin(), v.end(),
+                             [id](const elem_t *e) { return has_id(e, id); });
+      int pos = it == v.end() ? -1 : static_cast<int>(it - v.begin());
+      benchmark::DoNotOptimize(pos);
+    }
+  }
+}
+
+// The linked list: N insertions at the front, then N removals from the
+// front. The fit is of the whole batch, so O(N) means O(1) per operation.
+
+void listaenc_front(benchmark::State &state) {
+  Elements elems(static_cast<int>(state.range(0)));
+  lista_enc_t *l = lstenc_criar();
+  for (auto _ : state) {
+    for (elem_t *e : elems.all()) {
+      lstenc_inserir(l, e);
+    }
+    while (elem_t *e = lstenc_remover_primeiro(l)) {
+      benchmark::DoNotOptimize(e);
+    }
+  }
+  lstenc_destruir(l);
+  state.SetComplexityN(state.range(0));
+}
+
+void forward_list_front(benchmark::State &state) {
+  Elements elems(static_cast<int>(state.range(0)));
+  std::forward_list<elem_t *> fl;
+  benchmark::DoNotOptimize(fl);
+  for (auto _ : state) {
+    for (elem_t *e : elems.all()) {
+      fl.push_front(e);
+    }
+    while (!fl.empty()) {
+      benchmark::DoNotOptimize(fl.front());
+      fl.pop_front();
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The linked list of N elements: removal of the last identifier, and its
+// insertion back at the end without duplicates. Both walk the whole chain.
+
+void listaenc_back(benchmark::State &state) {
+  int n = static_cast<int>(state.range(0));
+  Elements elems(n);
+  lista_enc_t *l = lstenc_criar();
+  for (elem_t *e : elems.all()) {
+    lstenc_inserir_em_ordem(l, e);
+  }
+  for (auto _ : state) {
+    elem_t *e = lstenc_remover(l, n - 1);
+    lstenc_inserir_em_ordem(l, e);
+  }
+  lstenc_destruir(l);
+  state.SetComplexityN(n);
+}
+
+void forward_list_back(benchmark::State &state) {
+  int n = static_cast<int>(state.range(0));
+  Elements elems(n);
+  std::forward_list<elem_t *> fl(elems.all().begin(), elems.all().end());
+  benchmark::DoNotOptimize(fl);
+  for (auto _ : state) {
+    // Remove the first element with identifier n-1.
+    auto ant = fl.before_begin();
+    auto it = fl.begin();
+    while (it != fl.end() && !has_id(*it, n - 1)) {
+      ant = it++;
+    }
+    elem_t *e = nullptr;
+    if (it != fl.end()) {
+      e = *it;
+      fl.erase_after(ant);
+    }
+    // Insert it after the last element, unless its identifier is present.
+    ant = fl.before_begin();
+    it = fl.begin();
+    while (it != fl.end() && !has_id(*it, elem_get_id(e))) {
+      ant = it++;
+    }
+    if (it == fl.end()) {
+      fl.insert_after(ant, e);
+    }
+  }
+  state.SetComplexityN(n);
+}
+
+} // namespace
+
+BENCHMARK(lista_insert_remove)->Name("lst_inserir+lst_remover/ours");
+BENCHMARK(vector_insert_remove)->Name("lst_inserir+lst_remover/std");
+BENCHMARK(lista_search)->Name("lst_buscar/ours");
+BENCHMARK(vector_search)->Name("lst_buscar/std");
+BENCHMARK(listaenc_front)
+    ->Name("lstenc_inserir+lstenc_remover_primeiro/ours")
+    ->RangeMultiplier(8)
+    ->Range(8, 32768)
+    ->Complexity();
+BENCHMARK(forward_list_front)
+    ->Name("lstenc_inserir+lstenc_remover_primeiro/std")
+    ->RangeMultiplier(8)
+    ->Range(8, 32768)
+    ->Complexity();
+BENCHMARK(listaenc_back)
+    ->Name("lstenc_remover+lstenc_inserir_em_ordem/ours")
+    ->RangeMultiplier(8)
+    ->Range(8, 32768)
+    ->Complexity();
+BENCHMARK(forward_list_back)
+    ->Name("lstenc_remover+lstenc_inserir_em_ordem/std")
+    ->RangeMultiplier(8)
+    ->Range(8, 32768)
+    ->Complexity();
