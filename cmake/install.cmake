@@ -30,6 +30,7 @@ install(FILES ${PROJECT_BINARY_DIR}/listas-config.cmake
 # prefix can still be chosen at install time (cmake --install --prefix).
 file(RELATIVE_PATH listas_pc_to_prefix
      ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" listas_pc_to_prefix "${listas_pc_to_prefix}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/listas.pc.in
                ${PROJECT_BINARY_DIR}/listas.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/listas.pc

@@ -11,8 +11,8 @@
 // propagate; when it does, nothing has been allocated. No other operation
 // allocates.
 //
-// No operation checks its arguments: a null or destroyed list or element is
-// the caller's error.
+// No operation checks its arguments: a null or destroyed list, or a null
+// element, is the caller's error.
 #ifndef LISTAS_LISTA_H
 #define LISTAS_LISTA_H
 
@@ -20,35 +20,37 @@
 
 typedef struct lista lista_t;
 
-// Creates an empty list with room for ten elements. The caller owns it and
-// releases it with lst_destruir. O(1).
+// Creates an empty list with room for ten elements and returns it. The
+// caller owns it and releases it with lst_destruir. O(1).
 lista_t *lst_criar();
 
-// Appends info at the back. On a full list (ten elements) writes
+// Appends info at the back; the list holds the pointer, the caller still
+// owns the element. On a full list (ten elements) writes
 // "Nao ha mais espaco para insercao\n" to standard output and changes
-// nothing; info stays with the caller. O(1).
+// nothing, without telling the caller otherwise. O(1).
 void lst_inserir(lista_t *l, elem_t *info);
 
 // Returns the position of the first element whose identifier is id, or -1
-// when there is none (an empty list included). O(n).
+// on a miss (an empty list included). Changes nothing. O(n).
 int lst_buscar(const lista_t *l, int id);
 
-// Returns the first element whose identifier is id, or null when there is
-// none. The list is unchanged. O(n).
+// Returns the first element whose identifier is id, which stays in the
+// list, or null on a miss (an empty list included). O(n).
 elem_t *lst_buscar_elem(const lista_t *l, int id);
 
 // Removes the first element whose identifier is id and returns it; the
-// elements after it move one position forward, keeping their order. Returns
-// null and changes nothing when there is none. The element is not released:
-// it goes back to the caller. O(n).
+// elements after it move one position forward, keeping their order. On a
+// miss (an empty list included) returns null and changes nothing. The
+// element is not released: the list no longer holds it. O(n).
 elem_t *lst_remover(lista_t *l, int id);
 
-// Releases the list; its elements stay alive and with their owners. O(1).
+// Releases the list and its slot array. The elements it held stay alive
+// and are still their owners' to release. O(1).
 void lst_destruir(lista_t *l);
 
 // Writes the identifiers front first as one line to standard output:
-// "l:[", then each identifier followed by one space, then "]\n"
-// ("l:[0 1 2 ]", or "l:[]" for an empty list). O(n).
+// "l:[", then each identifier in decimal followed by one space, then "]\n";
+// "l:[0 1 2 ]\n", or "l:[]\n" for an empty list. O(n).
 void lst_imprimir(const lista_t *l);
 
 #endif

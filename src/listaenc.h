@@ -12,8 +12,8 @@
 // propagate; when they do, nothing has been allocated and the list is as it
 // was. No other operation allocates.
 //
-// No operation checks its arguments: a null or destroyed list or element is
-// the caller's error.
+// No operation checks its arguments: a null or destroyed list, or a null
+// element, is the caller's error.
 #ifndef LISTAS_LISTAENC_H
 #define LISTAS_LISTAENC_H
 
@@ -21,35 +21,36 @@
 
 typedef struct lista_enc lista_enc_t;
 
-// Creates an empty list. The caller owns it and releases it with
-// lstenc_destruir. O(1).
+// Creates an empty list and returns it. The caller owns it and releases it
+// with lstenc_destruir. O(1).
 lista_enc_t *lstenc_criar();
 
-// Puts info at the front, whatever its identifier. O(1).
+// Puts info at the front, whatever its identifier; the list holds the
+// pointer, the caller still owns the element. O(1).
 void lstenc_inserir(lista_enc_t *l, elem_t *info);
 
 // Puts info at the back, unless an element with the same identifier is
-// already in the list: then changes nothing, and info stays with the caller.
-// A list filled only this way holds each identifier once, in insertion
-// order. O(n).
+// already in the list: then changes nothing and writes nothing, and info
+// is not stored. A list filled only this way holds each identifier once,
+// in insertion order. O(n).
 void lstenc_inserir_em_ordem(lista_enc_t *l, elem_t *info);
 
-// Removes the first element whose identifier is id and returns it, or
-// returns null and changes nothing when there is none. The element is not
-// released: it goes back to the caller. O(n).
+// Removes the first element whose identifier is id and returns it; on a
+// miss (an empty list included) returns null and changes nothing. The
+// element is not released: the list no longer holds it. O(n).
 elem_t *lstenc_remover(lista_enc_t *l, int id);
 
 // Removes the front element and returns it, or returns null when the list
-// is empty. O(1).
+// is empty. The element is not released. O(1).
 elem_t *lstenc_remover_primeiro(lista_enc_t *l);
 
-// Releases every node and the list; its elements stay alive and with their
-// owners. O(n).
+// Releases every node and the list. The elements it held stay alive and
+// are still their owners' to release. O(n).
 void lstenc_destruir(lista_enc_t *l);
 
 // Writes the identifiers front first as one line to standard output:
-// "l:[", then each identifier followed by one space, then "]\n"
-// ("l:[3 2 1 ]", or "l:[]" for an empty list). O(n).
+// "l:[", then each identifier in decimal followed by one space, then "]\n";
+// "l:[3 2 1 ]\n", or "l:[]\n" for an empty list. O(n).
 void lstenc_imprimir(const lista_enc_t *l);
 
 #endif
