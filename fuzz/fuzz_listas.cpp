@@ -12,6 +12,7 @@
 #include <listas/listaenc.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,18 @@ typename Container::iterator find_id(Container &c, int id) {
                       [id](const elem_t *e) { return elem_get_id(e) == id; });
 }
 
+// Takes the first element with identifier id out of c and returns it, or
+// returns null when there is none.
+template <typename Container> elem_t *remove_id(Container &c, int id) {
+  auto it = find_id(c, id);
+  if (it == c.end()) {
+    return nullptr;
+  }
+  elem_t *e = *it;
+  c.erase(it);
+  return e;
+}
+
 enum class Op : std::uint8_t {
   elem_criar,
   elem_destruir,
@@ -102,8 +115,21 @@ struct State {
   }
 };
 
+// Identifiers from a small range, so that duplicates and misses are common,
+// and the two extremes, which print longest.
+int consume_id(FuzzedDataProvider &in) {
+  int id = in.ConsumeIntegralInRange(-2, 7);
+  if (id == 6) {
+    return INT_MIN;
+  }
+  if (id == 7) {
+    return INT_MAX;
+  }
+  return id;
+}
+
 void apply(State &s, Op op, FuzzedDataProvider &in) {
-  int id = in.ConsumeIntegralInRange(-2, 5);
+  int id = consume_id(in);
   elem_t *e = nullptr;
   std::size_t pick = 0;
   if (!s.elements.empty()) {
@@ -150,12 +176,7 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
     break;
   }
   case Op::lst_remover: {
-    auto it = find_id(s.seq, id);
-    elem_t *expected = nullptr;
-    if (it != s.seq.end()) {
-      expected = *it;
-      s.seq.erase(it);
-    }
+    elem_t *expected = remove_id(s.seq, id);
     check(lst_remover(s.l, id) == expected, "lst_remover");
     break;
   }
@@ -185,12 +206,7 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
     }
     break;
   case Op::lstenc_remover: {
-    auto it = find_id(s.enc, id);
-    elem_t *expected = nullptr;
-    if (it != s.enc.end()) {
-      expected = *it;
-      s.enc.erase(it);
-    }
+    elem_t *expected = remove_id(s.enc, id);
     check(lstenc_remover(s.lenc, id) == expected, "lstenc_remover");
     break;
   }
