@@ -20,10 +20,10 @@ RUN_FLAGS = [
     "--benchmark_min_time=0.1",
 ]
 
-# Batches of N operations: the fit is of the batch, so each operation costs
-# the fit divided by N.
-PER_OPERATION = {"N": "O(1)", "NlgN": "O(lg N)", "N^2": "O(N)", "(1)": "O(1/N)"}
+# Batches of N operations: the fit is of the whole batch, so each operation
+# costs the fit divided by N.
 BATCHES = {"lstenc_inserir+lstenc_remover_primeiro"}
+PER_OPERATION = {"N": "1", "NlgN": "lg N", "N^2": "N", "N^3": "N^2"}
 
 
 def run(binary, out, extra):
@@ -37,40 +37,37 @@ def run(binary, out, extra):
 
 
 def load(path):
-    """Returns the context and {(operation, side, n): median ns} plus
-    {(operation, side): fitted complexity}."""
+    """Returns the context, the pairs' keys (operation, n), the sequential
+    list's first, {(operation, side, n): median ns} and
+    {(operation, side): fit}."""
     with open(path) as f:
         data = json.load(f)
-    medians, fits = {}, {}
+    keys, medians, fits = [], {}, {}
     for b in data["benchmarks"]:
         parts = b["run_name"].split("/")
         operation, side = parts[0], parts[1]
         n = int(parts[2]) if len(parts) > 2 else None
         if b.get("aggregate_name") == "median":
             medians[(operation, side, n)] = b["real_time"]
+            if (operation, n) not in keys:
+                keys.append((operation, n))
         elif b.get("aggregate_name") == "BigO":
             fits[(operation, side)] = b["big_o"]
-    return data["context"], medians, fits
+    keys.sort(key=lambda k: (k[0].startswith("lstenc"), k[0], k[1] or 0))
+    return data["context"], keys, medians, fits
 
 
 def complexity(operation, fit):
     if fit is None:
         return "-"
     if operation in BATCHES:
-        return PER_OPERATION.get(fit, f"O({fit})/N") + " each"
+        return f"O({PER_OPERATION.get(fit, fit + '/N')}) each"
     return "O(1)" if fit == "(1)" else f"O({fit})"
 
 
-def table(context, medians, fits):
+def table(context, keys, medians, fits):
     rows = [("operation", "N", "ours (ns)", "std (ns)", "ours/std",
              "fit ours", "fit std")]
-    keys = sorted({(op, n) for (op, side, n) in medians},
-                  key=lambda k: (k[0], k[1] or 0))
-    order = []
-    for op, n in keys:
-        if op not in order:
-            order.append(op)
-    keys.sort(key=lambda k: (order.index(k[0]), k[1] or 0))
     worst = 0.0
     for op, n in keys:
         ours, std = medians.get((op, "ours", n)), medians.get((op, "std", n))

@@ -10,8 +10,11 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
+#include <limits>
 
-struct linha_t {
+typedef struct linha linha_t;
+
+struct linha {
   char texto[128];
   std::size_t n; // bytes of texto in use
 };
@@ -32,7 +35,8 @@ inline void linha_abrir(linha_t *s) {
 
 // Adds id in signed decimal, then one space.
 inline void linha_id(linha_t *s, int id) {
-  const std::size_t maior = sizeof "-2147483648 " - 1;
+  // The longest is a sign, digits10 + 1 digits and the space.
+  const std::size_t maior = std::numeric_limits<int>::digits10 + 3;
   if (sizeof s->texto - s->n < maior) {
     linha_escrever(s);
   }
