@@ -50,11 +50,12 @@ def wall_times(a, b):
 
 
 def allocations(program):
+    log = valgrind(["--trace-malloc=yes"], program)
     summary = re.search(r"total heap usage: ([\d,]+) allocs, ([\d,]+) frees",
-                        valgrind([], program))
+                        log)
     calls = {}
     sizes = []
-    for line in valgrind(["--trace-malloc=yes"], program).splitlines():
+    for line in log.splitlines():
         m = re.match(r"--\d+-- (\w+)\((\w*)", line)
         if not m:
             continue

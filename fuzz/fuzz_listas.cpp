@@ -128,6 +128,17 @@ int consume_id(FuzzedDataProvider &in) {
   return id;
 }
 
+void check_lst_imprimir(const State &s) {
+  check(capture_stdout([&] { lst_imprimir(s.l); }) == contents_line(s.seq),
+        "lst_imprimir");
+}
+
+void check_lstenc_imprimir(const State &s) {
+  check(capture_stdout([&] { lstenc_imprimir(s.lenc); }) ==
+            contents_line(s.enc),
+        "lstenc_imprimir");
+}
+
 void apply(State &s, Op op, FuzzedDataProvider &in) {
   int id = consume_id(in);
   elem_t *e = nullptr;
@@ -181,8 +192,7 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
     break;
   }
   case Op::lst_imprimir:
-    check(capture_stdout([&] { lst_imprimir(s.l); }) == contents_line(s.seq),
-          "lst_imprimir");
+    check_lst_imprimir(s);
     break;
   case Op::lst_destruir:
     lst_destruir(s.l);
@@ -221,9 +231,7 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
     break;
   }
   case Op::lstenc_imprimir:
-    check(capture_stdout([&] { lstenc_imprimir(s.lenc); }) ==
-              contents_line(s.enc),
-          "lstenc_imprimir");
+    check_lstenc_imprimir(s);
     break;
   case Op::lstenc_destruir:
     lstenc_destruir(s.lenc);
@@ -252,11 +260,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     apply(s, in.ConsumeEnum<Op>(), in);
   }
   // Both lists print their final contents, then everything is released.
-  check(capture_stdout([&] { lst_imprimir(s.l); }) == contents_line(s.seq),
-        "final lst_imprimir");
-  check(capture_stdout([&] { lstenc_imprimir(s.lenc); }) ==
-            contents_line(s.enc),
-        "final lstenc_imprimir");
+  check_lst_imprimir(s);
+  check_lstenc_imprimir(s);
   lst_destruir(s.l);
   lstenc_destruir(s.lenc);
   for (const Element &x : s.elements) {
