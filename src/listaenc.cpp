@@ -13,19 +13,31 @@ struct lista_enc {
   no_t *prim; // the first node; null when the list is empty
 };
 
+// The chain is walked through its links: l->prim, then the prox of each
+// node. A link is where a node is unlinked from, and where a new one goes,
+// so the first node needs no case of its own.
+
 namespace {
 
-// Finds the first node whose element has identifier id. On a hit, *no is
-// that node and *ant the one before it (null at the front). On a miss, *no
-// is null and *ant the last node (null for an empty list). Both are always
-// written. O(n).
-void lstenc_buscar(const lista_enc_t *l, int id, no_t **ant, no_t **no) {
-  *ant = nullptr;
-  *no = l->prim;
-  while (*no != nullptr && elem_get_id((*no)->info) != id) {
-    *ant = *no;
-    *no = (*no)->prox;
+// Returns the link that points at the first node whose element has
+// identifier id. On a miss (an empty list included) returns the final null
+// link, the one that a node appended at the back goes into. O(n).
+no_t **buscar_elo(lista_enc_t *l, int id) {
+  no_t **elo = &l->prim;
+  while (*elo != nullptr && elem_get_id((*elo)->info) != id) {
+    elo = &(*elo)->prox;
   }
+  return elo;
+}
+
+// Takes the node that *elo points at out of the chain, releases it and
+// returns its element. The link must not be null. O(1).
+elem_t *desligar(no_t **elo) {
+  no_t *alvo = *elo;
+  elem_t *info = alvo->info;
+  *elo = alvo->prox;
+  delete alvo;
+  return info;
 }
 
 } // namespace
@@ -37,54 +49,27 @@ void lstenc_inserir(lista_enc_t *l, elem_t *info) {
 }
 
 void lstenc_inserir_em_ordem(lista_enc_t *l, elem_t *info) {
-  no_t *ant = nullptr;
-  no_t *no = nullptr;
-  lstenc_buscar(l, elem_get_id(info), &ant, &no);
-  if (no != nullptr) {
-    return;
-  }
-  // A miss leaves ant at the last node, so the new node goes to the back.
-  if (ant != nullptr) {
-    ant->prox = new no_t{info, ant->prox};
-  } else {
-    l->prim = new no_t{info, l->prim};
+  no_t **elo = buscar_elo(l, elem_get_id(info));
+  if (*elo == nullptr) {
+    *elo = new no_t{info, nullptr};
   }
 }
 
 elem_t *lstenc_remover(lista_enc_t *l, int id) {
-  no_t *ant = nullptr;
-  no_t *no = nullptr;
-  lstenc_buscar(l, id, &ant, &no);
-  if (no == nullptr) {
-    return nullptr;
-  }
-  if (ant != nullptr) {
-    ant->prox = no->prox;
-  } else {
-    l->prim = no->prox;
-  }
-  elem_t *info = no->info;
-  delete no;
-  return info;
+  no_t **elo = buscar_elo(l, id);
+  return *elo == nullptr ? nullptr : desligar(elo);
 }
 
 elem_t *lstenc_remover_primeiro(lista_enc_t *l) {
-  no_t *no = l->prim;
-  if (no == nullptr) {
-    return nullptr;
-  }
-  l->prim = no->prox;
-  elem_t *info = no->info;
-  delete no;
-  return info;
+  return l->prim == nullptr ? nullptr : desligar(&l->prim);
 }
 
 void lstenc_destruir(lista_enc_t *l) {
-  no_t *no = l->prim;
-  while (no != nullptr) {
-    no_t *prox = no->prox;
-    delete no;
-    no = prox;
+  no_t *atual = l->prim;
+  while (atual != nullptr) {
+    no_t *prox = atual->prox;
+    delete atual;
+    atual = prox;
   }
   delete l;
 }
@@ -92,8 +77,8 @@ void lstenc_destruir(lista_enc_t *l) {
 void lstenc_imprimir(const lista_enc_t *l) {
   linha_t linha;
   linha_abrir(&linha);
-  for (const no_t *no = l->prim; no != nullptr; no = no->prox) {
-    linha_id(&linha, elem_get_id(no->info));
+  for (const no_t *atual = l->prim; atual != nullptr; atual = atual->prox) {
+    linha_id(&linha, elem_get_id(atual->info));
   }
   linha_fechar(&linha);
 }

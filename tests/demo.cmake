@@ -1,56 +1,192 @@
 # Runs the demo and checks what it does.
 #
 #   cmake -DDEMO=<program> -DEXPECTED=<transcript> -DCASE=<case>
-#         [-DLAUNCHER=<command;args>] -P demo.cmake
+#         [-DLAUNCHER=<command;args>] [-DLAUNCH=<tests' launch program>]
+#         [-DFAILMALLOC=<failmalloc library>] [-DWORK=<scratch folder>]
+#         -P demo.cmake
 #
 # CASE is one of:
-#   plain    no arguments: the transcript byte for byte, status 0, nothing on
-#            standard error;
-#   args     arguments and a standard input, which change nothing;
-#   full     standard output on /dev/full: a diagnostic on standard error
-#            and a non-zero status.
+#   plain          no arguments: the transcript byte for byte, status 0,
+#                  nothing on standard error;
+#   args           arguments and a standard input, which change nothing;
+#   full           standard output on /dev/full, fully buffered (as a file
+#                  is), line buffered (as a terminal is) or unbuffered; and
+#                  standard output closed: each time the diagnostic and
+#                  status 1;
+#   closed_pipe    standard output a pipe whose reader is gone: the demo ends
+#                  by SIGPIPE, as other programs do;
+#   malloc         each call of malloc in the process failing in turn;
+#   address_space  the address space limited, from the least with which the
+#                  demo starts up to the least with which it succeeds. Either
+#                  the demo succeeds, or it stops with the lines printed
+#                  before the failure, its message and status 1.
 
-set(command ${LAUNCHER} ${DEMO})
-set(input /dev/null)
-if(CASE STREQUAL "args")
-  list(APPEND command -x --help "two words" "")
-  set(input ${EXPECTED})
-endif()
+set(write_error "listas: erro ao escrever a saida padrao\n")
+set(memory_error "listas: memoria insuficiente\n")
+file(READ ${EXPECTED} expected)
 
-if(CASE STREQUAL "full")
+# Runs the demo as ARGN says; sets out, err and status in the caller.
+function(run_demo)
   execute_process(
-    COMMAND ${command}
-    INPUT_FILE ${input}
-    OUTPUT_FILE /dev/full
+    COMMAND ${ARGN}
+    INPUT_FILE /dev/null
+    OUTPUT_VARIABLE o
+    ERROR_VARIABLE e
+    RESULT_VARIABLE s)
+  set(out "${o}" PARENT_SCOPE)
+  set(err "${e}" PARENT_SCOPE)
+  set(status "${s}" PARENT_SCOPE)
+endfunction()
+
+function(expect_success what)
+  if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "${what}: transcript differs; expected:\n${expected}\n"
+                        "got:\n${out}")
+  endif()
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "${what}: exit status ${status}, expected 0")
+  endif()
+  if(NOT err STREQUAL "")
+    message(FATAL_ERROR "${what}: standard error was not empty:\n${err}")
+  endif()
+endfunction()
+
+function(expect_failure what message)
+  if(NOT status STREQUAL "1" OR NOT err STREQUAL message)
+    message(FATAL_ERROR "${what}: expected status 1 and the message\n"
+                        "${message}got status ${status} and:\n${err}")
+  endif()
+endfunction()
+
+# A run out of memory: its status and message, and on standard output the
+# whole lines the transcript has before the failure, nothing more.
+function(expect_success_or_out_of_memory what)
+  if(status STREQUAL "0")
+    expect_success("${what}")
+    return()
+  endif()
+  expect_failure("${what}" "${memory_error}")
+  string(LENGTH "${out}" n)
+  string(SUBSTRING "${expected}" 0 ${n} head)
+  if(NOT out STREQUAL head OR (n GREATER 0 AND NOT out MATCHES "\n$"))
+    message(FATAL_ERROR "${what}: standard output is not the whole lines of "
+                        "the transcript before the failure:\n${out}")
+  endif()
+endfunction()
+
+if(CASE STREQUAL "plain")
+  run_demo(${LAUNCHER} ${DEMO})
+  expect_success("plain run")
+
+elseif(CASE STREQUAL "args")
+  execute_process(
+    COMMAND ${LAUNCHER} ${DEMO} -x --help "two words" ""
+    INPUT_FILE ${EXPECTED}
+    OUTPUT_VARIABLE out
     ERROR_VARIABLE err
     RESULT_VARIABLE status)
-  if(status EQUAL 0)
-    message(FATAL_ERROR "a transcript written to /dev/full was reported as "
-                        "success")
-  endif()
-  if(NOT status MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "the demo did not exit: ${status}")
-  endif()
-  if(NOT err MATCHES "^listas: [^\n]+\n$")
-    message(FATAL_ERROR "expected a one-line diagnostic, got:\n${err}")
-  endif()
-  return()
-endif()
+  expect_success("with arguments and input")
 
-execute_process(
-  COMMAND ${command}
-  INPUT_FILE ${input}
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  RESULT_VARIABLE status)
-file(READ ${EXPECTED} expected)
-if(NOT out STREQUAL expected)
-  message(FATAL_ERROR "transcript differs; expected:\n${expected}\n"
-                      "got:\n${out}")
-endif()
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "exit status ${status}, expected 0")
-endif()
-if(NOT err STREQUAL "")
-  message(FATAL_ERROR "standard error was not empty:\n${err}")
+elseif(CASE STREQUAL "full")
+  foreach(buffering IN ITEMS full line none)
+    set(stdbuf "")
+    if(buffering STREQUAL "line")
+      set(stdbuf stdbuf -oL)
+    elseif(buffering STREQUAL "none")
+      set(stdbuf stdbuf -o0)
+    endif()
+    execute_process(
+      COMMAND ${stdbuf} ${DEMO}
+      INPUT_FILE /dev/null
+      OUTPUT_FILE /dev/full
+      ERROR_VARIABLE err
+      RESULT_VARIABLE status)
+    expect_failure("/dev/full, ${buffering} buffering" "${write_error}")
+  endforeach()
+  run_demo(${LAUNCH} --stdout=closed -- ${DEMO})
+  expect_failure("standard output closed" "${write_error}")
+
+elseif(CASE STREQUAL "closed_pipe")
+  run_demo(${LAUNCH} --stdout=closed-pipe -- ${DEMO})
+  if(NOT status STREQUAL "141" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "expected the end by SIGPIPE (launch's 141) and "
+                        "nothing on standard error, got ${status} and:\n${err}")
+  endif()
+
+elseif(CASE STREQUAL "malloc")
+  # A later failure keeps at least the lines of an earlier one; the last
+  # calls, the nodes of the linked list, come after the ten lines of the
+  # sequential list, which must then be out.
+  set(first_phase "")
+  set(rest "${expected}")
+  foreach(line RANGE 1 10)
+    string(FIND "${rest}" "\n" end)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${rest}" 0 ${end} head)
+    string(APPEND first_phase "${head}")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+  endforeach()
+  set(longest "")
+  set(report ${WORK}/failed)
+  foreach(n RANGE 1 200)
+    file(REMOVE ${report})
+    # Set here, not through cmake -E env, which would hide a signal.
+    set(ENV{LD_PRELOAD} ${FAILMALLOC})
+    set(ENV{FAIL_MALLOC_AT} ${n})
+    set(ENV{FAIL_MALLOC_REPORT} ${report})
+    run_demo(${DEMO})
+    unset(ENV{LD_PRELOAD})
+    if(NOT EXISTS ${report})
+      # The demo made fewer than n calls, so none failed.
+      expect_success("no call failing")
+      if(NOT longest STREQUAL first_phase)
+        message(FATAL_ERROR "the last failing call of malloc left on standard "
+                            "output:\n${longest}\nexpected:\n${first_phase}")
+      endif()
+      math(EXPR failed "${n} - 1")
+      message(STATUS "each of the demo's ${failed} calls of malloc failed in "
+                     "turn")
+      return()
+    endif()
+    expect_success_or_out_of_memory("call ${n} of malloc failing")
+    string(LENGTH "${out}" now)
+    string(LENGTH "${longest}" before)
+    if(now LESS before)
+      message(FATAL_ERROR "call ${n} of malloc failing left fewer lines than "
+                          "an earlier call:\n${out}")
+    endif()
+    if(status STREQUAL "1")
+      set(longest "${out}")
+    endif()
+  endforeach()
+  message(FATAL_ERROR "the demo made more than 200 calls of malloc")
+
+elseif(CASE STREQUAL "address_space")
+  # The least limit (KiB) with which the demo starts: below it, the loader
+  # cannot map the program and its C library (launch's 126 and 127).
+  set(low 0)
+  set(high 1048576)
+  while(high GREATER low)
+    math(EXPR mid "(${low} + ${high}) / 2")
+    run_demo(${LAUNCH} --address-space=${mid} -- ${DEMO})
+    if(NOT status MATCHES "^12[67]$")
+      set(high ${mid})
+    else()
+      math(EXPR low "${mid} + 1")
+    endif()
+  endwhile()
+  set(start ${high})
+  foreach(step RANGE 0 512)
+    math(EXPR limit "${start} + 4 * ${step}")
+    run_demo(${LAUNCH} --address-space=${limit} -- ${DEMO})
+    expect_success_or_out_of_memory("address space of ${limit} KiB")
+    if(status STREQUAL "0")
+      message(STATUS "starts with ${start} KiB, succeeds with ${limit} KiB")
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "the demo does not succeed with ${limit} KiB")
+
+else()
+  message(FATAL_ERROR "unknown CASE '${CASE}'")
 endif()

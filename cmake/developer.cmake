@@ -1,0 +1,65 @@
+# The project's own developer build: the demo, the tests, the benchmarks, the
+# fuzzer and the lint checks. Included by the top-level CMakeLists.txt when
+# LISTAS_DEVELOPER_MODE is on (the default when the project is built on its
+# own).
+
+option(LISTAS_BUILD_TESTS "Build the tests" ON)
+option(LISTAS_BUILD_BENCH "Build the benchmarks (needs Google Benchmark)" OFF)
+option(LISTAS_FUZZ "Build the fuzzer (needs clang and libFuzzer)" OFF)
+option(LISTAS_LINT "Add the lint checks (clang-tidy, cppcheck, clang-format)"
+       ON)
+option(LISTAS_STATIC_RUNTIME
+       "Link the demo with the C++ runtime statically, for a faster start" ON)
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+set(listas_warnings -Wall -Wextra -Wpedantic)
+target_compile_options(listas PRIVATE ${listas_warnings})
+add_compile_options(${listas_warnings})
+
+# The demonstration program, and a target that runs it.
+add_executable(listas_demo src/main.cpp)
+set_target_properties(listas_demo PROPERTIES OUTPUT_NAME listas)
+target_link_libraries(listas_demo PRIVATE listas::listas)
+if(LISTAS_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_link_options(listas_demo PRIVATE -static-libstdc++ -static-libgcc
+                      LINKER:--as-needed)
+endif()
+add_custom_target(
+  run
+  COMMAND listas_demo
+  USES_TERMINAL
+  COMMENT "Running the demo")
+if(LISTAS_INSTALL)
+  if(BUILD_SHARED_LIBS)
+    # Installed beside the library, it finds a shared liblistas there.
+    set_target_properties(
+      listas_demo PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+  endif()
+  install(TARGETS listas_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+enable_testing()
+
+# Stands for a check whose tool is missing: a test that fails and names the
+# Debian package to install, so that a check asked for never passes unrun.
+function(listas_missing_tool test tool package)
+  add_test(NAME ${test}
+           COMMAND ${CMAKE_COMMAND} -DTOOL=${tool} -DPACKAGE=${package} -P
+                   ${PROJECT_SOURCE_DIR}/cmake/missing-tool.cmake)
+endfunction()
+
+if(LISTAS_BUILD_TESTS)
+  add_subdirectory(tests)
+endif()
+if(LISTAS_LINT)
+  include(cmake/lint.cmake)
+endif()
+if(LISTAS_BUILD_BENCH)
+  add_subdirectory(bench)
+endif()
+if(LISTAS_FUZZ)
+  add_subdirectory(fuzz)
+endif()

@@ -1,0 +1,76 @@
+// Runs a program the way some of the demo's tests need it run, and exits as
+// it did: with its status, or 128 plus the signal that ended it.
+//
+//   launch [--stdout=closed|closed-pipe] [--address-space=KIB] -- PROGRAM ...
+//
+// --stdout=closed      standard output is not open at all;
+// --stdout=closed-pipe standard output is a pipe that nobody reads, whose
+//                      reading end is already closed;
+// --address-space=KIB  the program's address space is limited to KIB KiB
+//                      (as ulimit -v does).
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+int main(int argc, char **argv) {
+  std::string out = "inherited";
+  long kib = -1;
+  int i = 1;
+  for (; i < argc && std::strcmp(argv[i], "--") != 0; i++) {
+    std::string arg = argv[i];
+    if (arg.rfind("--stdout=", 0) == 0) {
+      out = arg.substr(9);
+    } else if (arg.rfind("--address-space=", 0) == 0) {
+      kib = std::strtol(arg.c_str() + 16, nullptr, 10);
+    } else {
+      std::fprintf(stderr, "launch: unknown option %s\n", argv[i]);
+      return 125;
+    }
+  }
+  if (i + 1 >= argc) {
+    std::fprintf(stderr, "launch: no program given after --\n");
+    return 125;
+  }
+  char **program = argv + i + 1;
+
+  pid_t pid = fork();
+  if (pid < 0) {
+    std::perror("launch: fork");
+    return 125;
+  }
+  if (pid == 0) {
+    if (out == "closed") {
+      close(STDOUT_FILENO);
+    } else if (out == "closed-pipe") {
+      int ends[2];
+      if (pipe(ends) != 0 || dup2(ends[1], STDOUT_FILENO) < 0) {
+        _exit(125);
+      }
+      close(ends[0]);
+      close(ends[1]);
+    }
+    if (kib >= 0) {
+      struct rlimit limit = {};
+      limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(kib) * 1024;
+      if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        _exit(125);
+      }
+    }
+    execv(program[0], program);
+    // Too little address space to start the program at all, for instance.
+    _exit(errno == ENOMEM ? 126 : 127);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) {
+    std::perror("launch: waitpid");
+    return 125;
+  }
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
