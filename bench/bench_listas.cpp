@@ -1,6 +1,10 @@
 // Each list operation beside its standard counterpart doing the same work.
 // Both sides read identifiers through elem_get_id, so that what differs is
 // the lists alone. Pairs are named <operation>/ours and <operation>/std.
+//
+// Written as users write code: the standard containers are plain locals,
+// loop bounds are constants, and DoNotOptimize is applied to results only,
+// the same on both sides.
 
 #include <listas/elemento.h>
 #include <listas/lista.h>
@@ -61,7 +65,6 @@ void vector_insert_remove(benchmark::State &state) {
   Elements elems(10);
   std::vector<elem_t *> v;
   v.reserve(10);
-  benchmark::DoNotOptimize(v);
   for (auto _ : state) {
     for (elem_t *e : elems.all()) {
       v.push_back(e);
@@ -88,10 +91,8 @@ void lista_search(benchmark::State &state) {
   for (elem_t *e : elems.all()) {
     lst_inserir(l, e);
   }
-  int last = 10; // unknown to the optimiser, so that neither side is unrolled
-  benchmark::DoNotOptimize(last);
   for (auto _ : state) {
-    for (int id = 0; id <= last; id++) {
+    for (int id = 0; id <= 10; id++) {
       benchmark::DoNotOptimize(lst_buscar(l, id));
     }
   }
@@ -101,11 +102,8 @@ void lista_search(benchmark::State &state) {
 void vector_search(benchmark::State &state) {
   Elements elems(10);
   std::vector<elem_t *> v(elems.all());
-  benchmark::DoNotOptimize(v);
-  int last = 10;
-  benchmark::DoNotOptimize(last);
   for (auto _ : state) {
-    for (int id = 0; id <= last; id++) {
+    for (int id = 0; id <= 10; id++) {
       auto it = std::find_if(v.begin(), v.end(),
                              [id](const elem_t *e) { return has_id(e, id); });
       int pos = it == v.end() ? -1 : static_cast<int>(it - v.begin());
@@ -135,7 +133,6 @@ void listaenc_front(benchmark::State &state) {
 void forward_list_front(benchmark::State &state) {
   Elements elems(static_cast<int>(state.range(0)));
   std::forward_list<elem_t *> fl;
-  benchmark::DoNotOptimize(fl);
   for (auto _ : state) {
     for (elem_t *e : elems.all()) {
       fl.push_front(e);
@@ -170,7 +167,6 @@ void forward_list_back(benchmark::State &state) {
   int n = static_cast<int>(state.range(0));
   Elements elems(n);
   std::forward_list<elem_t *> fl(elems.all().begin(), elems.all().end());
-  benchmark::DoNotOptimize(fl);
   for (auto _ : state) {
     // Remove the first element with identifier n-1.
     auto ant = fl.before_begin();

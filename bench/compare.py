@@ -1,11 +1,22 @@
 #!/usr/bin/env python3
-"""Runs the benchmarks and prints one table: each list operation beside its
-standard counterpart, as medians, with their ratio and fitted complexity.
+"""Builds the benchmarks the ways users build the library, runs them and
+prints one table: each list operation beside its standard counterpart, as
+medians, with their ratio, for every configuration.
 
-usage: compare.py BENCH_BINARY RESULTS_JSON [--reuse] [benchmark flags...]
+usage: compare.py SOURCE_DIR WORK_DIR [--build-only] [--reuse]
+                  [benchmark flags...]
 
-The benchmark's JSON is kept in RESULTS_JSON (for plot.py); --reuse reads
-an existing one instead of running the benchmarks.
+The configurations, all Release builds by the compiler CMake finds (set CXX
+to choose another):
+  LTO -O2      the library as a subfolder of a project built with
+               CMAKE_INTERPROCEDURAL_OPTIMIZATION on, at -O2;
+  LTO -O3      the same at -O3;
+  archive -O2  the library installed by a plain Release build, linked from
+               its archive into a program built at -O2 without LTO.
+
+Each configuration's JSON is kept in WORK_DIR/<name>/results.json (plot.py
+reads the one of LTO -O3); --reuse reads them instead of running the
+benchmarks, --build-only stops after the builds.
 """
 
 import json
@@ -20,16 +31,44 @@ RUN_FLAGS = [
     "--benchmark_min_time=0.1",
 ]
 
+# (title, folder, how the library is taken, LTO, flags of a Release build)
+CONFIGS = [
+    ("LTO -O2", "lto-O2", "subfolder", "ON", "-O2 -DNDEBUG"),
+    ("LTO -O3", "lto-O3", "subfolder", "ON", "-O3 -DNDEBUG"),
+    ("archive -O2", "archive-O2", "installed", "OFF", "-O2 -DNDEBUG"),
+]
+
 # Batches of N operations: the fit is of the whole batch, so each operation
 # costs the fit divided by N.
 BATCHES = {"lstenc_inserir+lstenc_remover_primeiro"}
 PER_OPERATION = {"N": "1", "NlgN": "lg N", "N^2": "N", "N^3": "N^2"}
 
 
+def cmake(*args):
+    subprocess.run(["cmake", *args], check=True, stdout=subprocess.DEVNULL)
+
+
+def build(source, work):
+    """Builds every configuration; returns {folder: benchmark binary}."""
+    library, prefix = f"{work}/library", f"{work}/prefix"
+    cmake("-S", source, "-B", library, "-G", "Ninja",
+          "-DCMAKE_BUILD_TYPE=Release", "-DLISTAS_DEVELOPER_MODE=OFF",
+          "-DLISTAS_INSTALL=ON")
+    cmake("--build", library)
+    cmake("--install", library, "--prefix", prefix)
+    binaries = {}
+    for _, folder, how, lto, flags in CONFIGS:
+        out = f"{work}/{folder}"
+        cmake("-S", f"{source}/bench/consumer", "-B", out, "-G", "Ninja",
+              "-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_CXX_FLAGS_RELEASE={flags}",
+              f"-DCMAKE_INTERPROCEDURAL_OPTIMIZATION={lto}",
+              f"-DLISTAS_FROM={how}", f"-DCMAKE_PREFIX_PATH={prefix}")
+        cmake("--build", out)
+        binaries[folder] = f"{out}/listas_bench"
+    return binaries
+
+
 def run(binary, out, extra):
-    # One core for the whole run, so that both sides of a pair share it.
-    if hasattr(os, "sched_setaffinity"):
-        os.sched_setaffinity(0, {max(os.sched_getaffinity(0))})
     subprocess.run(
         [binary, *RUN_FLAGS, *extra, f"--benchmark_out={out}",
          "--benchmark_out_format=json"],
@@ -37,9 +76,8 @@ def run(binary, out, extra):
 
 
 def load(path):
-    """Returns the context, the pairs' keys (operation, n), the sequential
-    list's first, {(operation, side, n): median ns} and
-    {(operation, side): fit}."""
+    """Returns the context, the pairs' keys (operation, n),
+    {(operation, side, n): median ns} and {(operation, side): fit}."""
     with open(path) as f:
         data = json.load(f)
     keys, medians, fits = [], {}, {}
@@ -65,44 +103,65 @@ def complexity(operation, fit):
     return "O(1)" if fit == "(1)" else f"O({fit})"
 
 
-def table(context, keys, medians, fits):
-    rows = [("operation", "N", "ours (ns)", "std (ns)", "ours/std",
-             "fit ours", "fit std")]
-    worst = 0.0
+def table(results):
+    """results: [(title, (context, keys, medians, fits))]"""
+    context, keys = results[0][1][0], results[0][1][1]
+    header = ["operation", "N"]
+    for title, _ in results:
+        header += [f"{title}: ours", "std", "ours/std"]
+    header += ["fit ours", "fit std"]
+    rows = [header]
+    worst = {title: 0.0 for title, _ in results}
     for op, n in keys:
-        ours, std = medians.get((op, "ours", n)), medians.get((op, "std", n))
-        if ours is None or std is None:
-            continue
-        ratio = ours / std
-        worst = max(worst, ratio)
-        rows.append((op, "-" if n is None else str(n), f"{ours:.1f}",
-                     f"{std:.1f}", f"{ratio:.2f}",
-                     complexity(op, fits.get((op, "ours"))),
-                     complexity(op, fits.get((op, "std")))))
-    widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
-    print(f"{context['date']}, {context['num_cpus']} cores, medians of "
-          f"{RUN_FLAGS[0].split('=')[1]} repetitions")
+        row = [op, "-" if n is None else str(n)]
+        for title, (_, _, medians, _) in results:
+            ours = medians.get((op, "ours", n))
+            std = medians.get((op, "std", n))
+            ratio = ours / std
+            worst[title] = max(worst[title], ratio)
+            row += [f"{ours:.1f}", f"{std:.1f}", f"{ratio:.2f}"]
+        fits = results[-2][1][3]  # LTO -O3
+        row += [complexity(op, fits.get((op, "ours"))),
+                complexity(op, fits.get((op, "std")))]
+        rows.append(row)
+    widths = [max(len(r[i]) for r in rows) for i in range(len(header))]
+    print(f"{context['date']}, {context['num_cpus']} cores, one core pinned, "
+          f"medians of {RUN_FLAGS[0].split('=')[1]} interleaved repetitions, "
+          "times in ns")
     for i, r in enumerate(rows):
         print("  ".join(c.ljust(w) if j == 0 else c.rjust(w)
                         for j, (c, w) in enumerate(zip(r, widths))))
         if i == 0:
             print("  ".join("-" * w for w in widths))
-    print(f"largest ratio ours/std: {worst:.2f}")
+    for title, ratio in worst.items():
+        print(f"largest ratio ours/std, {title}: {ratio:.2f}")
 
 
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    binary, out, rest = argv[1], argv[2], argv[3:]
-    if "--reuse" in rest:
-        rest.remove("--reuse")
-    else:
-        run(binary, out, rest)
-    if not os.path.exists(out):
-        print(f"no results in {out}", file=sys.stderr)
-        return 1
-    table(*load(out))
+    source, work, rest = argv[1], argv[2], argv[3:]
+    reuse = "--reuse" in rest
+    build_only = "--build-only" in rest
+    rest = [a for a in rest if a not in ("--reuse", "--build-only")]
+    if not reuse:
+        binaries = build(os.path.abspath(source), os.path.abspath(work))
+        if build_only:
+            return 0
+        # One core for every run, so that both sides of a pair share it.
+        if hasattr(os, "sched_setaffinity"):
+            os.sched_setaffinity(0, {max(os.sched_getaffinity(0))})
+        for _, folder, *_ in CONFIGS:
+            run(binaries[folder], f"{work}/{folder}/results.json", rest)
+    results = []
+    for title, folder, *_ in CONFIGS:
+        path = f"{work}/{folder}/results.json"
+        if not os.path.exists(path):
+            print(f"no results in {path}", file=sys.stderr)
+            return 1
+        results.append((title, load(path)))
+    table(results)
     return 0
 
 

@@ -8,7 +8,9 @@ Prints the instructions of each (valgrind's callgrind: the same count on
 every run of the same binary), their wall time (median of alternating runs)
 and the demo's allocations (valgrind's heap summary, and its trace of each
 call). Exits with 1 when the demo allocates other than its own records and
-nodes: 18 blocks from operator new, 5 of them released.
+nodes: 18 blocks from operator new (10 elements, the sequential list's record
+and slot array, the linked list's record, 5 nodes), 5 of them released (the
+nodes).
 """
 
 import os

@@ -34,8 +34,14 @@ void lst_inserir(lista_t *l, elem_t *info) {
 }
 
 int lst_buscar(const lista_t *l, int id) {
-  for (int i = 0; i < l->n; i++) {
-    if (elem_get_id(l->nos[i]) == id) {
+  // Read once: elem_get_id is a call the compiler cannot see through when
+  // the library is not built with LTO. Four comparisons a round, as
+  // std::find_if does them.
+  elem_t *const *nos = l->nos;
+  const int n = l->n;
+#pragma GCC unroll 4
+  for (int i = 0; i < n; i++) {
+    if (elem_get_id(nos[i]) == id) {
       return i;
     }
   }

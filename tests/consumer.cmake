@@ -181,19 +181,22 @@ elseif(STEP STREQUAL "shared")
     endforeach()
   endforeach()
   # ... are what the library exports, each at version node LISTAS_1.
-  execute_process(COMMAND ${NM} -D --defined-only -C ${library}
+  # The names are read mangled, as every nm prints them: _Z, the length of
+  # the function's name, the name, its parameters.
+  execute_process(COMMAND ${NM} -D --defined-only ${library}
                   OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "\n" ";" symbols "${symbols}")
   set(exported)
   foreach(symbol IN LISTS symbols)
-    if(symbol MATCHES "^[0-9a-f]+ A LISTAS_1$" OR symbol STREQUAL "")
+    if(symbol MATCHES "^[0-9a-f]+ A LISTAS_1(@@LISTAS_1)?$" OR symbol STREQUAL "")
       continue()
     endif()
-    if(NOT symbol MATCHES "^[0-9a-f]+ T ([a-z_]+)\\([^@]*\\)@@LISTAS_1$")
-      message(FATAL_ERROR "exported, and not a public function at LISTAS_1: "
+    if(NOT symbol MATCHES "^[0-9a-f]+ T _Z([0-9]+)([a-z_]+[^@]*)@@LISTAS_1$")
+      message(FATAL_ERROR "exported, and not a function at LISTAS_1: "
                           "${symbol}")
     endif()
-    list(APPEND exported ${CMAKE_MATCH_1})
+    string(SUBSTRING ${CMAKE_MATCH_2} 0 ${CMAKE_MATCH_1} name)
+    list(APPEND exported ${name})
   endforeach()
   list(SORT declared)
   list(SORT exported)
