@@ -24,6 +24,19 @@ public:
     return owned_.back();
   }
 
+  // Creates elements with these identifiers, in order, hands each to
+  // insert(l, e), and returns them.
+  template <typename List>
+  std::vector<elem_t *> fill(List *l, void (*insert)(List *, elem_t *),
+                             const std::vector<int> &ids) {
+    std::vector<elem_t *> added;
+    for (int id : ids) {
+      added.push_back(make(id));
+      insert(l, added.back());
+    }
+    return added;
+  }
+
 private:
   std::vector<elem_t *> owned_;
 };

@@ -22,12 +22,7 @@ protected:
 
   // Appends new elements with these identifiers, in order, and returns them.
   std::vector<elem_t *> fill(const std::vector<int> &ids) {
-    std::vector<elem_t *> added;
-    for (int id : ids) {
-      added.push_back(elems.make(id));
-      lst_inserir(l, added.back());
-    }
-    return added;
+    return elems.fill(l, lst_inserir, ids);
   }
 
   std::string print() const {
@@ -88,11 +83,7 @@ TEST(ListaRemoval, ReturnsTheElementAndKeepsTheOrderOfTheRest) {
     SCOPED_TRACE(c.id);
     Elements elems;
     lista_t *l = lst_criar();
-    std::vector<elem_t *> e;
-    for (int id = 0; id < 5; id++) {
-      e.push_back(elems.make(id));
-      lst_inserir(l, e.back());
-    }
+    std::vector<elem_t *> e = elems.fill(l, lst_inserir, {0, 1, 2, 3, 4});
     elem_t *expected = c.position == -1 ? nullptr : e[c.position];
     EXPECT_EQ(lst_remover(l, c.id), expected);
     EXPECT_EQ(capture_stdout([l] { lst_imprimir(l); }), c.after);
@@ -123,6 +114,8 @@ TEST_F(Lista, RemovedElementsStayAlive) {
   EXPECT_EQ(print(), "l:[6 5 ]\n");
 }
 
+// A removal from this full list that read past the last slot passes here in
+// a plain build; the asan and valgrind presets catch it.
 TEST_F(Lista, HoldsTenAndRefusesTheEleventhWithOneMessage) {
   std::string out = capture_stdout([this] {
     fill({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});

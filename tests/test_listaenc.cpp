@@ -1,5 +1,6 @@
 #include <listas/listaenc.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -22,12 +23,7 @@ protected:
   // and returns them.
   std::vector<elem_t *> fill(void (*insert)(lista_enc_t *, elem_t *),
                              const std::vector<int> &ids) {
-    std::vector<elem_t *> added;
-    for (int id : ids) {
-      added.push_back(elems.make(id));
-      insert(l, added.back());
-    }
-    return added;
+    return elems.fill(l, insert, ids);
   }
 
   std::string print() const {
@@ -57,6 +53,40 @@ TEST_F(ListaEnc, PrintsALongLineWhole) {
   }
   fill(lstenc_inserir_em_ordem, ids);
   EXPECT_EQ(print(), expected + "]\n");
+}
+
+// The contents line is put together in a buffer of 128 bytes, written out
+// whenever the next identifier, or the closing "]\n", might not fit. Nine of
+// the longest identifiers fill 111 bytes; a shorter one and a last one then
+// end the line at and around the buffer's end, from 122 to 133 bytes before
+// "]\n". A flush skipped before "]\n", or a bound off by one, would lose or
+// garble the end of one of these lines.
+TEST(ListaEncLine, EndsWholeAtAndAroundTheBufferEnd) {
+  std::vector<int> lengths;
+  for (int middle : {1, 12, 123, 1234, 12345}) {
+    for (int last : {INT_MIN, -999999999, 999999999}) {
+      std::vector<int> ids(9, INT_MIN);
+      ids.push_back(middle);
+      ids.push_back(last);
+      std::string expected = "l:[";
+      for (int id : ids) {
+        expected += std::to_string(id) + " ";
+      }
+      SCOPED_TRACE(expected.size());
+      lengths.push_back(static_cast<int>(expected.size()));
+
+      Elements elems;
+      lista_enc_t *l = lstenc_criar();
+      // Front insertions, so the last given is the front one.
+      elems.fill(l, lstenc_inserir, std::vector<int>(ids.rbegin(), ids.rend()));
+      EXPECT_EQ(capture_stdout([l] { lstenc_imprimir(l); }), expected + "]\n");
+      lstenc_destruir(l);
+    }
+  }
+  // The lengths that matter most are among them.
+  for (int length : {126, 127, 128}) {
+    EXPECT_NE(std::find(lengths.begin(), lengths.end(), length), lengths.end());
+  }
 }
 
 TEST_F(ListaEnc, InsertionInOrderGoesToTheBack) {
@@ -108,11 +138,8 @@ TEST(ListaEncRemoval, UnlinksTheNodeAndKeepsTheChainWhole) {
     SCOPED_TRACE(c.id);
     Elements elems;
     lista_enc_t *l = lstenc_criar();
-    std::vector<elem_t *> e;
-    for (int id = 1; id <= 5; id++) {
-      e.push_back(elems.make(id));
-      lstenc_inserir_em_ordem(l, e.back());
-    }
+    std::vector<elem_t *> e =
+        elems.fill(l, lstenc_inserir_em_ordem, {1, 2, 3, 4, 5});
     elem_t *expected = c.position == -1 ? nullptr : e[c.position];
     EXPECT_EQ(lstenc_remover(l, c.id), expected);
     EXPECT_EQ(capture_stdout([l] { lstenc_imprimir(l); }), c.after);
@@ -133,6 +160,8 @@ TEST_F(ListaEnc, RemovingEverythingLeavesAUsableEmptyList) {
   EXPECT_EQ(print(), "l:[8 ]\n");
 }
 
+// A front removal that forgot to release its node passes here in a plain
+// build; the asan and valgrind presets catch it.
 TEST_F(ListaEnc, RemovalFromTheFrontReturnsFrontFirstThenNull) {
   EXPECT_EQ(lstenc_remover_primeiro(l), nullptr);
   EXPECT_EQ(print(), "l:[]\n");
