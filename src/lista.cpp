@@ -34,9 +34,9 @@ void lst_inserir(lista_t *l, elem_t *info) {
 }
 
 int lst_buscar(const lista_t *l, int id) {
-  // Read once: elem_get_id is a call the compiler cannot see through when
-  // the library is not built with LTO. Four comparisons a round, as
-  // std::find_if does them.
+  // The count and the slots are read once: without LTO, elem_get_id is a
+  // call the compiler cannot see through, after which it would read them
+  // again. Four comparisons a round, as std::find_if makes them.
   elem_t *const *nos = l->nos;
   const int n = l->n;
 #pragma GCC unroll 4
