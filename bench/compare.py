@@ -120,7 +120,7 @@ def table(results):
             ratio = ours / std
             worst[title] = max(worst[title], ratio)
             row += [f"{ours:.1f}", f"{std:.1f}", f"{ratio:.2f}"]
-        fits = results[-2][1][3]  # LTO -O3
+        fits = dict(results)["LTO -O3"][3]
         row += [complexity(op, fits.get((op, "ours"))),
                 complexity(op, fits.get((op, "std")))]
         rows.append(row)

@@ -32,6 +32,7 @@
 # library links (the sanitizer builds).
 
 set(prefix ${WORK}/prefix)
+file(GLOB archive ${prefix}/lib*/liblistas.a ${prefix}/lib/*/liblistas.a)
 set(example ${SOURCE_DIR}/examples/consumer)
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
@@ -102,12 +103,11 @@ elseif(STEP STREQUAL "pkg_config")
   pkg_config_example(pkg_config ${prefix})
 
 elseif(STEP STREQUAL "compilers")
-  file(GLOB archive ${prefix}/lib*/liblistas.a ${prefix}/lib/*/liblistas.a)
+  file(MAKE_DIRECTORY ${WORK}/compilers)
   foreach(compiler IN LISTS COMPILERS)
+    get_filename_component(name ${compiler} NAME)
     foreach(lto IN ITEMS "" -flto)
-      get_filename_component(name ${compiler} NAME)
       set(program ${WORK}/compilers/${name}${lto})
-      file(MAKE_DIRECTORY ${WORK}/compilers)
       run(${compiler} -std=c++17 -O2 ${lto} -I${prefix}/include
           ${example}/main.cpp ${archive} -o ${program})
       check_output(${program})
@@ -116,7 +116,6 @@ elseif(STEP STREQUAL "compilers")
 
 elseif(STEP STREQUAL "shared_object")
   # main lives in the shared object; the program only links it.
-  file(GLOB archive ${prefix}/lib*/liblistas.a ${prefix}/lib/*/liblistas.a)
   set(dir ${WORK}/shared_object)
   file(MAKE_DIRECTORY ${dir})
   file(WRITE ${dir}/empty.cpp "")
