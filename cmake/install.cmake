@@ -35,6 +35,8 @@ install(FILES ${PROJECT_BINARY_DIR}/listas-config.cmake
 file(RELATIVE_PATH listas_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
      ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" listas_pc_to_prefix "${listas_pc_to_prefix}")
+list(TRANSFORM listas_runtime PREPEND -l OUTPUT_VARIABLE listas_pc_private)
+string(REPLACE ";" " " listas_pc_private "${listas_pc_private}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/listas.pc.in
                ${PROJECT_BINARY_DIR}/listas.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/listas.pc

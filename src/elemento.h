@@ -6,7 +6,10 @@
 // nothing keeps identifiers unique.
 //
 // Allocation failure: elem_criar allocates with new and lets std::bad_alloc
-// propagate; when it does, nothing has been allocated.
+// propagate; when it does, nothing has been allocated. A C caller cannot
+// catch it: the exception finds no handler, so the process ends through
+// std::terminate, which aborts it (SIGABRT, with a line on standard error
+// that names std::bad_alloc) before any frame is unwound.
 //
 // No operation checks its argument: a null or released element is the
 // caller's error.
@@ -14,6 +17,10 @@
 #define LISTAS_ELEMENTO_H
 
 typedef struct elem elem_t;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // Creates an element with identifier id and returns it. The caller owns it
 // and releases it with elem_destruir; lists that store it never do. O(1).
@@ -25,5 +32,9 @@ void elem_destruir(elem_t *e);
 
 // Returns the identifier e was created with; changes nothing. O(1).
 int elem_get_id(const elem_t *e);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -10,6 +10,8 @@
 // Allocation failure: lst_criar allocates with new and lets std::bad_alloc
 // propagate; when it does, nothing has been allocated. No other operation
 // allocates.
+// From C, where it cannot be caught, the process ends through std::terminate
+// (SIGABRT), as elemento.h says.
 //
 // No operation checks its arguments: a null or destroyed list, or a null
 // element, is the caller's error.
@@ -20,9 +22,13 @@
 
 typedef struct lista lista_t;
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 // Creates an empty list with room for ten elements and returns it. The
 // caller owns it and releases it with lst_destruir. O(1).
-lista_t *lst_criar();
+lista_t *lst_criar(void);
 
 // Appends info at the back; the list holds the pointer, the caller still
 // owns the element. On a full list (ten elements) writes
@@ -52,5 +58,9 @@ void lst_destruir(lista_t *l);
 // "l:[", then each identifier in decimal followed by one space, then "]\n";
 // "l:[0 1 2 ]\n", or "l:[]\n" for an empty list. O(n).
 void lst_imprimir(const lista_t *l);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -11,6 +11,8 @@
 // lstenc_inserir_em_ordem allocate with new and let std::bad_alloc
 // propagate; when they do, nothing has been allocated and the list is as it
 // was. No other operation allocates.
+// From C, where it cannot be caught, the process ends through std::terminate
+// (SIGABRT), as elemento.h says.
 //
 // No operation checks its arguments: a null or destroyed list, or a null
 // element, is the caller's error.
@@ -21,9 +23,13 @@
 
 typedef struct lista_enc lista_enc_t;
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 // Creates an empty list and returns it. The caller owns it and releases it
 // with lstenc_destruir. O(1).
-lista_enc_t *lstenc_criar();
+lista_enc_t *lstenc_criar(void);
 
 // Puts info at the front, whatever its identifier; the list holds the
 // pointer, the caller still owns the element. O(1).
@@ -52,5 +58,9 @@ void lstenc_destruir(lista_enc_t *l);
 // "l:[", then each identifier in decimal followed by one space, then "]\n";
 // "l:[3 2 1 ]\n", or "l:[]\n" for an empty list. O(n).
 void lstenc_imprimir(const lista_enc_t *l);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

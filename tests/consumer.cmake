@@ -1,47 +1,70 @@
-# Builds the example in examples/consumer against the project the way its
-# users take it, then runs it and compares what it prints with the expected
-# text.
+# Builds the example programs (examples/consumer in C++, examples/c in C)
+# against the project the way its users take it, then runs them and compares
+# what they print with the expected text.
 #
-#   cmake -DSTEP=<step> -DBUILD_DIR=<build tree> -DSOURCE_DIR=<source tree>
-#         -DWORK=<scratch folder> -DCXX=<compiler> -DCXX_FLAGS=<flags>
-#         -DLINK_FLAGS=<flags> -DBUILD_TYPE=<type> -DGENERATOR=<generator>
-#         [-DPKG_CONFIG=<pkg-config>] [-DCOMPILERS=<list>] [-DNM=<nm>]
-#         [-DREADELF=<readelf>] [-DDPKG_DEB=<dpkg-deb>] [-DLINTIAN=<lintian>]
-#         -P consumer.cmake
+#   cmake -DSTEP=<step> -DFACTS=<build facts> -P consumer.cmake
 #
-# STEP is one of:
+# FACTS is the file that tests/CMakeLists.txt writes: the build tree, the
+# compilers and their flags, the generator and the tools. STEP is one of:
 #   install         installs this build tree to WORK/prefix, for the steps
 #                   that read an install;
-#   find_package    the example through find_package(listas CONFIG);
-#   pkg_config      the example through pkg-config;
-#   compilers       the installed archive in programs built by each of
-#                   COMPILERS, with LTO and without;
+#   find_package    the C++ example through find_package(listas CONFIG);
+#   pkg_config      the C++ example through pkg-config;
+#   headers         the public headers as strict C99 and C11 (gcc, clang)
+#                   and as C++17 and C++20 (g++, clang++), warnings as
+#                   errors;
+#   c               the C example linked to the installed archive, through
+#                   pkg-config --static by each C compiler, and by a C-only
+#                   CMake project;
+#   compilers       the installed archive in C++ programs built by each
+#                   compiler, with LTO and without;
 #   shared_object   the installed archive linked into a shared object;
 #   subfolder       the project as a subfolder of a Release project, through
 #                   add_subdirectory and through FetchContent, with LTO and
 #                   without; the parent installs a target of its own linked
 #                   to listas::listas;
-#   shared          the project built as a shared library and installed: its
-#                   files, its SONAME, its exported symbols (the functions of
-#                   the public headers, nothing else), and the example
-#                   through find_package and pkg-config against it;
+#   shared          the project built as a shared library and installed to
+#                   WORK/shared-prefix: its files, its SONAME, its exported
+#                   symbols (those of src/listas.map, nothing else), and the
+#                   C++ example through find_package and pkg-config;
+#   c_shared        the C example against that shared library, through
+#                   pkg-config by each C compiler and a C-only CMake project;
+#   ctypes          the demo's script run from Python through that shared
+#                   library: the demo's transcript, byte for byte;
+#   abi             the shared library built with debug information against
+#                   the ABI baseline tests/abi/liblistas.so.2.abi; and the
+#                   check itself: a changed parameter type fails it, an
+#                   added function in a new version node passes it;
+#   abi_baseline    writes that baseline anew (the abi-baseline target);
 #   deb             the Debian package made by CPack from this build tree:
 #                   its contents, the example built against them, lintian.
-#
-# CXX_FLAGS and LINK_FLAGS are the build tree's own, so that an instrumented
-# library links (the sanitizer builds).
 
+include(${FACTS})
 set(prefix ${WORK}/prefix)
+set(shared_prefix ${WORK}/shared-prefix)
 file(GLOB archive ${prefix}/lib*/liblistas.a ${prefix}/lib/*/liblistas.a)
 set(example ${SOURCE_DIR}/examples/consumer)
+set(c_example ${SOURCE_DIR}/examples/c)
+set(baseline ${SOURCE_DIR}/tests/abi/liblistas.so.2.abi)
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS}")
 separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
+set(strict_c -Wall -Wextra -Wpedantic -Wstrict-prototypes -Werror)
 
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     string(REPLACE ";" " " command "${ARGV}")
     message(FATAL_ERROR "failed (${status}): ${command}")
+  endif()
+endfunction()
+
+# Fails, naming the Debian packages to install, when the tools that a fact
+# names (one or a list) are not all there.
+function(need fact packages)
+  if("${${fact}}" STREQUAL "" OR "${${fact}}" MATCHES "NOTFOUND")
+    message(FATAL_ERROR "${fact} was not found (${${fact}}), so this check "
+                        "cannot run: install the Debian package ${packages}")
   endif()
 endfunction()
 
@@ -55,41 +78,99 @@ function(check_output program)
 endfunction()
 
 # Configures, builds and runs a CMake project of the examples in a folder
-# of WORK, with this build's compiler and flags and the given settings.
+# of WORK, with this build's compilers and flags and the given settings.
 function(cmake_example name source)
   set(dir ${WORK}/${name})
   file(REMOVE_RECURSE ${dir})
   run(${CMAKE_COMMAND} -S ${source} -B ${dir} -G ${GENERATOR}
       -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-      "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}"
+      "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}"
       "-DCMAKE_SHARED_LINKER_FLAGS=${LINK_FLAGS}" ${ARGN})
   run(${CMAKE_COMMAND} --build ${dir})
   check_output(${dir}/consumer)
 endfunction()
 
-# Builds the example through pkg-config, from the .pc files under root.
-function(pkg_config_example name root)
-  if(NOT PKG_CONFIG)
-    message(FATAL_ERROR "pkg-config was not found: install the Debian "
-                        "package pkg-config")
-  endif()
+# The flags that pkg-config gives for listas from the .pc files under root,
+# with the options given (--static, say), in the variable flags.
+function(pkg_config_flags root)
+  need(PKG_CONFIG pkg-config)
   file(GLOB_RECURSE pc_files ${root}/listas.pc)
   list(TRANSFORM pc_files REPLACE "/listas.pc$" "")
   string(REPLACE ";" ":" pc_path "${pc_files}")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_path} ${PKG_CONFIG}
-            --cflags --libs listas
-    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+            --cflags --libs ${ARGN} listas
+    OUTPUT_VARIABLE out OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "pkg-config does not know listas (in ${pc_path})")
   endif()
-  separate_arguments(flags UNIX_COMMAND "${flags}")
+  separate_arguments(out UNIX_COMMAND "${out}")
+  set(flags ${out} PARENT_SCOPE)
+endfunction()
+
+# Builds the C++ example through pkg-config, from the .pc files under root.
+function(pkg_config_example name root)
+  pkg_config_flags(${root})
   set(dir ${WORK}/${name})
   file(MAKE_DIRECTORY ${dir})
   run(${CXX} -std=c++17 ${cxx_flags} ${example}/main.cpp ${flags}
       ${link_flags} ${ARGN} -o ${dir}/consumer)
   check_output(${dir}/consumer)
+endfunction()
+
+# Builds the C example through pkg-config with each C compiler, with the
+# pkg-config options given, and runs it; the remaining arguments, after
+# LINK, go to the link.
+function(c_pkg_config_examples name root)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "OPTIONS;LINK")
+  need(C_COMPILERS "gcc clang")
+  pkg_config_flags(${root} ${arg_OPTIONS})
+  set(dir ${WORK}/${name})
+  file(MAKE_DIRECTORY ${dir})
+  foreach(cc IN LISTS C_COMPILERS)
+    get_filename_component(cc_name ${cc} NAME)
+    run(${cc} -std=c99 ${strict_c} ${c_flags} ${c_example}/main.c ${flags}
+        ${link_flags} ${arg_LINK} -o ${dir}/consumer-${cc_name})
+    check_output(${dir}/consumer-${cc_name})
+  endforeach()
+endfunction()
+
+# The names that src/listas.map exports, each as name@@NODE, in out.
+function(map_symbols out)
+  file(STRINGS ${SOURCE_DIR}/src/listas.map lines)
+  set(node "")
+  set(symbols)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([A-Z0-9_.]+) {")
+      set(node ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^    ([a-z_]+);$")
+      list(APPEND symbols "${CMAKE_MATCH_1}@@${node}")
+    endif()
+  endforeach()
+  list(SORT symbols)
+  set(${out} ${symbols} PARENT_SCOPE)
+endfunction()
+
+# Builds the library shared with debug information from source into dir.
+function(build_for_abi source dir)
+  file(REMOVE_RECURSE ${dir})
+  run(${CMAKE_COMMAND} -S ${source} -B ${dir} -G ${GENERATOR}
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=${CXX}
+      -DBUILD_SHARED_LIBS=ON -DLISTAS_DEVELOPER_MODE=OFF -DLISTAS_INSTALL=OFF)
+  run(${CMAKE_COMMAND} --build ${dir})
+endfunction()
+
+# Compares the library built in dir with the baseline: the report and
+# abidiff's status in report and status. Added functions are not changes
+# that break a caller; the records, opaque in the headers, are private.
+function(abi_compare source dir)
+  execute_process(
+    COMMAND ${ABIDIFF} --no-added-syms --drop-private-types --headers-dir2
+            ${source}/src ${baseline} ${dir}/liblistas.so.2.0.0
+    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE s)
+  set(report "${out}" PARENT_SCOPE)
+  set(status "${s}" PARENT_SCOPE)
 endfunction()
 
 if(STEP STREQUAL "install")
@@ -102,14 +183,39 @@ elseif(STEP STREQUAL "find_package")
 elseif(STEP STREQUAL "pkg_config")
   pkg_config_example(pkg_config ${prefix})
 
+elseif(STEP STREQUAL "headers")
+  need(C_COMPILERS "gcc clang")
+  need(CXX_COMPILERS "g++ clang")
+  set(dir ${WORK}/headers)
+  file(MAKE_DIRECTORY ${dir})
+  foreach(cc IN LISTS C_COMPILERS)
+    foreach(std IN ITEMS c99 c11)
+      run(${cc} -std=${std} ${strict_c} -I${prefix}/include -c
+          ${c_example}/main.c -o ${dir}/c.o)
+    endforeach()
+  endforeach()
+  foreach(cxx IN LISTS CXX_COMPILERS)
+    foreach(std IN ITEMS c++17 c++20)
+      run(${cxx} -std=${std} -Wall -Wextra -Wpedantic -Werror
+          -I${prefix}/include -c ${example}/main.cpp -o ${dir}/cxx.o)
+    endforeach()
+  endforeach()
+
+elseif(STEP STREQUAL "c")
+  # The C++ runtime that the archive needs comes from listas.pc, and from
+  # the CMake package for a project that enables C alone.
+  c_pkg_config_examples(c_pkg_config ${prefix} OPTIONS --static)
+  cmake_example(c_find_package ${c_example} -DCMAKE_PREFIX_PATH=${prefix})
+
 elseif(STEP STREQUAL "compilers")
+  need(CXX_COMPILERS "g++ clang")
   file(MAKE_DIRECTORY ${WORK}/compilers)
-  foreach(compiler IN LISTS COMPILERS)
+  foreach(compiler IN LISTS CXX_COMPILERS)
     get_filename_component(name ${compiler} NAME)
     foreach(lto IN ITEMS "" -flto)
       set(program ${WORK}/compilers/${name}${lto})
-      run(${compiler} -std=c++17 -O2 ${lto} -I${prefix}/include
-          ${example}/main.cpp ${archive} -o ${program})
+      run(${compiler} -std=c++17 ${cxx_flags} -O2 ${lto} -I${prefix}/include
+          ${example}/main.cpp ${archive} ${link_flags} -o ${program})
       check_output(${program})
     endforeach()
   endforeach()
@@ -140,7 +246,6 @@ elseif(STEP STREQUAL "subfolder")
 
 elseif(STEP STREQUAL "shared")
   set(build ${WORK}/shared-build)
-  set(shared_prefix ${WORK}/shared-prefix)
   file(REMOVE_RECURSE ${build} ${shared_prefix})
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
       -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX}
@@ -149,13 +254,13 @@ elseif(STEP STREQUAL "shared")
   run(${CMAKE_COMMAND} --build ${build})
   run(${CMAKE_COMMAND} --install ${build} --prefix ${shared_prefix})
 
-  file(GLOB library ${shared_prefix}/lib*/liblistas.so.1.1.0
-       ${shared_prefix}/lib/*/liblistas.so.1.1.0)
+  file(GLOB library ${shared_prefix}/lib*/liblistas.so.2.0.0
+       ${shared_prefix}/lib/*/liblistas.so.2.0.0)
   if(NOT library)
-    message(FATAL_ERROR "no liblistas.so.1.1.0 under ${shared_prefix}")
+    message(FATAL_ERROR "no liblistas.so.2.0.0 under ${shared_prefix}")
   endif()
   get_filename_component(libdir ${library} DIRECTORY)
-  foreach(link IN ITEMS liblistas.so.1 liblistas.so)
+  foreach(link IN ITEMS liblistas.so.2 liblistas.so)
     if(NOT IS_SYMLINK ${libdir}/${link})
       message(FATAL_ERROR "${libdir}/${link} is not a symbolic link")
     endif()
@@ -166,58 +271,131 @@ elseif(STEP STREQUAL "shared")
 
   execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
                   COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.1\\]")
-    message(FATAL_ERROR "SONAME is not liblistas.so.1:\n${dynamic}")
+  if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.2\\]")
+    message(FATAL_ERROR "SONAME is not liblistas.so.2:\n${dynamic}")
   endif()
 
-  # The functions that the public headers declare ...
+  # The library exports what the symbol map lists, at its nodes, and
+  # nothing else; the map lists what the headers declare.
+  map_symbols(listed)
+  execute_process(COMMAND ${NM} -D --defined-only ${library}
+                  OUTPUT_VARIABLE lines COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" lines "${lines}")
+  set(exported)
+  foreach(line IN LISTS lines)
+    # Skip the version nodes themselves ("A LISTAS_2").
+    if(line MATCHES "^[0-9a-f]+ (.) (.*)$" AND NOT CMAKE_MATCH_1 STREQUAL "A")
+      list(APPEND exported "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  list(SORT exported)
+  if(NOT exported STREQUAL listed)
+    message(FATAL_ERROR "src/listas.map lists:\n${listed}\n"
+                        "the library exports:\n${exported}")
+  endif()
   set(declared)
   foreach(header IN ITEMS elemento.h lista.h listaenc.h)
-    file(STRINGS ${SOURCE_DIR}/src/${header} lines REGEX "^[a-z_]+ \\**[a-z_]+\\(")
+    file(STRINGS ${SOURCE_DIR}/src/${header} lines
+         REGEX "^[a-z_ ]+ \\**[a-z_]+\\(")
     foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[a-z_]+ \\**([a-z_]+)\\(.*" "\\1" name "${line}")
+      string(REGEX REPLACE "^[a-z_ ]+ \\**([a-z_]+)\\(.*" "\\1" name "${line}")
       list(APPEND declared ${name})
     endforeach()
   endforeach()
-  # ... are what the library exports, each at version node LISTAS_1.
-  # The names are read mangled, as every nm prints them: _Z, the length of
-  # the function's name, the name, its parameters.
-  execute_process(COMMAND ${NM} -D --defined-only ${library}
-                  OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "\n" ";" symbols "${symbols}")
-  set(exported)
-  foreach(symbol IN LISTS symbols)
-    if(symbol MATCHES "^[0-9a-f]+ A LISTAS_1(@@LISTAS_1)?$" OR symbol STREQUAL "")
-      continue()
-    endif()
-    if(NOT symbol MATCHES "^[0-9a-f]+ T _Z([0-9]+)([a-z_]+[^@]*)@@LISTAS_1$")
-      message(FATAL_ERROR "exported, and not a function at LISTAS_1: "
-                          "${symbol}")
-    endif()
-    string(SUBSTRING ${CMAKE_MATCH_2} 0 ${CMAKE_MATCH_1} name)
-    list(APPEND exported ${name})
-  endforeach()
+  list(TRANSFORM listed REPLACE "@@.*" "")
   list(SORT declared)
-  list(SORT exported)
-  list(LENGTH declared count)
-  if(NOT declared STREQUAL exported OR count LESS 16)
+  if(NOT declared STREQUAL listed)
     message(FATAL_ERROR "the headers declare:\n${declared}\n"
-                        "the library exports:\n${exported}")
+                        "src/listas.map lists:\n${listed}")
   endif()
 
   cmake_example(shared_find_package ${example}
                 -DCMAKE_PREFIX_PATH=${shared_prefix})
   pkg_config_example(shared_pkg_config ${shared_prefix} -Wl,-rpath,${libdir})
 
+elseif(STEP STREQUAL "c_shared")
+  file(GLOB library ${shared_prefix}/lib*/liblistas.so
+       ${shared_prefix}/lib/*/liblistas.so)
+  get_filename_component(libdir "${library}" DIRECTORY)
+  c_pkg_config_examples(c_shared_pkg_config ${shared_prefix} LINK
+                        -Wl,-rpath,${libdir})
+  cmake_example(c_shared_find_package ${c_example}
+                -DCMAKE_PREFIX_PATH=${shared_prefix})
+
+elseif(STEP STREQUAL "ctypes")
+  need(PYTHON python3)
+  file(GLOB library ${shared_prefix}/lib*/liblistas.so.2
+       ${shared_prefix}/lib/*/liblistas.so.2)
+  execute_process(
+    COMMAND ${PYTHON} ${SOURCE_DIR}/tests/demo_ctypes.py ${library}
+    OUTPUT_VARIABLE out
+    RESULT_VARIABLE status)
+  file(READ ${SOURCE_DIR}/tests/demo_transcript.txt expected)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "the script through ctypes exited with ${status} "
+                        "and wrote:\n${out}expected:\n${expected}")
+  endif()
+
+elseif(STEP STREQUAL "abi")
+  need(ABIDIFF abigail-tools)
+  build_for_abi(${SOURCE_DIR} ${WORK}/abi)
+  abi_compare(${SOURCE_DIR} ${WORK}/abi)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the ABI differs from ${baseline} (abidiff status "
+                        "${status}):\n${report}")
+  endif()
+
+  # The check itself, on copies of the sources: elem_criar(long) links as
+  # elem_criar(int) did, and must fail it; a function added in a new node
+  # must pass it.
+  set(mutant ${WORK}/abi-mutant)
+  file(REMOVE_RECURSE ${mutant})
+  file(COPY ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/src ${SOURCE_DIR}/cmake
+       DESTINATION ${mutant})
+  foreach(file IN ITEMS src/elemento.h src/elemento.cpp)
+    file(READ ${mutant}/${file} text)
+    string(REPLACE "elem_criar(int id)" "elem_criar(long id)" text "${text}")
+    string(REPLACE "new elem{id}" "new elem{static_cast<int>(id)}" text
+                   "${text}")
+    file(WRITE ${mutant}/${file} "${text}")
+  endforeach()
+  build_for_abi(${mutant} ${mutant}/build)
+  abi_compare(${mutant} ${mutant}/build)
+  if(status EQUAL 0 OR NOT report MATCHES "elem_criar")
+    message(FATAL_ERROR "elem_criar(long) passed the ABI check:\n${report}")
+  endif()
+
+  file(REMOVE_RECURSE ${mutant})
+  file(COPY ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/src ${SOURCE_DIR}/cmake
+       DESTINATION ${mutant})
+  file(READ ${mutant}/src/elemento.h text)
+  string(REPLACE "int elem_get_id(const elem_t *e);"
+                 "int elem_get_id(const elem_t *e);\nint elem_novo(const elem_t *e);"
+                 text "${text}")
+  file(WRITE ${mutant}/src/elemento.h "${text}")
+  file(APPEND ${mutant}/src/elemento.cpp
+       "int elem_novo(const elem_t *e) { return e->id; }\n")
+  file(APPEND ${mutant}/src/listas.map
+       "LISTAS_2.1 {\n  global:\n    elem_novo;\n} LISTAS_2;\n")
+  build_for_abi(${mutant} ${mutant}/build)
+  abi_compare(${mutant} ${mutant}/build)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "a function added at LISTAS_2.1 failed the ABI "
+                        "check:\n${report}")
+  endif()
+
+elseif(STEP STREQUAL "abi_baseline")
+  need(ABIDW abigail-tools)
+  build_for_abi(${SOURCE_DIR} ${WORK}/abi)
+  run(${ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs
+      --short-locs --headers-dir ${SOURCE_DIR}/src --drop-private-types
+      --exported-interfaces-only --out-file ${baseline}
+      ${WORK}/abi/liblistas.so.2.0.0)
+  message(STATUS "wrote ${baseline}")
+
 elseif(STEP STREQUAL "deb")
-  if(NOT DPKG_DEB)
-    message(FATAL_ERROR "dpkg-deb was not found: install the Debian package "
-                        "dpkg")
-  endif()
-  if(NOT LINTIAN)
-    message(FATAL_ERROR "lintian was not found: install the Debian package "
-                        "lintian")
-  endif()
+  need(DPKG_DEB dpkg)
+  need(LINTIAN lintian)
   set(dir ${WORK}/deb)
   file(REMOVE_RECURSE ${dir})
   run(cpack --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${dir})
