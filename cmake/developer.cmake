@@ -33,12 +33,23 @@ add_custom_target(
   USES_TERMINAL
   COMMENT "Running the demo")
 if(LISTAS_INSTALL)
-  if(BUILD_SHARED_LIBS)
-    # Installed beside the library, it finds a shared liblistas there.
+  if(BUILD_SHARED_LIBS AND NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
+                           CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
+    # Installed beside the library, outside the loader's own folders, it
+    # finds a shared liblistas there.
     set_target_properties(
       listas_demo PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
   endif()
-  install(TARGETS listas_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(
+    TARGETS listas_demo
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT demo)
+  if(LISTAS_DOCS AND TARGET docs)
+    install(
+      FILES ${listas_docs_dir}/man/man1/listas.1.gz
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+      COMPONENT demo)
+  endif()
 endif()
 
 enable_testing()

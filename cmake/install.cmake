@@ -1,6 +1,11 @@
-# Install rules: the headers, the library (archive or shared), a CMake
-# package (find_package(listas CONFIG)), a pkg-config file, the licence and
-# the history. Also the packages that CPack makes from them.
+# Install rules: the headers, the library (archive or shared, or both), a
+# CMake package (find_package(listas CONFIG)), a pkg-config file, the
+# manuals, the licence and the history. Also the packages that CPack makes
+# from them.
+#
+# Each file belongs to a component, which the Debian packages follow:
+# runtime (the shared library), dev (what building against it needs) and
+# demo (the program and its manual).
 
 include(CMakePackageConfigHelpers)
 
@@ -9,16 +14,27 @@ set(listas_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/listas)
 install(
   TARGETS listas
   EXPORT listas-targets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${listas_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/listas)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+          NAMELINK_COMPONENT dev)
+if(TARGET listas_static)
+  install(TARGETS listas_static ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+                                        COMPONENT dev)
+endif()
+install(
+  FILES ${listas_headers}
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/listas
+  COMPONENT dev)
+install(
+  FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT dev)
 
 install(
   EXPORT listas-targets
   NAMESPACE listas::
-  DESTINATION ${listas_cmake_dir})
+  DESTINATION ${listas_cmake_dir}
+  COMPONENT dev)
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/listas-config.cmake.in
   ${PROJECT_BINARY_DIR}/listas-config.cmake
@@ -26,9 +42,11 @@ configure_package_config_file(
 write_basic_package_version_file(
   ${PROJECT_BINARY_DIR}/listas-config-version.cmake
   COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/listas-config.cmake
-              ${PROJECT_BINARY_DIR}/listas-config-version.cmake
-        DESTINATION ${listas_cmake_dir})
+install(
+  FILES ${PROJECT_BINARY_DIR}/listas-config.cmake
+        ${PROJECT_BINARY_DIR}/listas-config-version.cmake
+  DESTINATION ${listas_cmake_dir}
+  COMPONENT dev)
 
 # The .pc file finds the prefix from its own place, so that the install
 # prefix can still be chosen at install time (cmake --install --prefix).
@@ -39,8 +57,19 @@ list(TRANSFORM listas_runtime PREPEND -l OUTPUT_VARIABLE listas_pc_private)
 string(REPLACE ";" " " listas_pc_private "${listas_pc_private}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/listas.pc.in
                ${PROJECT_BINARY_DIR}/listas.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/listas.pc
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(
+  FILES ${PROJECT_BINARY_DIR}/listas.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT dev)
+
+# The library's manuals, when the build makes them, with the files for
+# building against it; the demo's goes with the demo.
+if(LISTAS_DOCS AND TARGET docs)
+  install(
+    DIRECTORY ${listas_docs_dir}/man/man3
+    DESTINATION ${CMAKE_INSTALL_MANDIR}
+    COMPONENT dev)
+endif()
 
 if(PROJECT_IS_TOP_LEVEL)
   include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

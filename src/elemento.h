@@ -1,36 +1,43 @@
-// elemento: the element, a heap record identified by one integer.
-//
-// Clients hold elem_t pointers only: the record's field is private to
-// elemento.cpp, so an element is made by elem_criar alone and read by
-// elem_get_id alone. Any identifier is valid, 0 and negatives included, and
-// nothing keeps identifiers unique.
-//
-// Allocation failure: elem_criar allocates with new and lets std::bad_alloc
-// propagate; when it does, nothing has been allocated. A C caller cannot
-// catch it: the exception finds no handler, so the process ends through
-// std::terminate, which aborts it (SIGABRT, with a line on standard error
-// that names std::bad_alloc) before any frame is unwound.
-//
-// No operation checks its argument: a null or released element is the
-// caller's error.
+/// @file
+/// @brief The element, a heap record identified by one integer.
+///
+/// @defgroup elemento the element, a heap record identified by one integer
+/// @ingroup listas
+///
+/// Clients hold elem_t pointers only: the record's field is private to
+/// elemento.cpp, so an element is made by elem_criar() alone and read by
+/// elem_get_id() alone. Any identifier is valid, 0 and negatives included,
+/// and nothing keeps identifiers unique.
+///
+/// Allocation failure: elem_criar() allocates with new and lets
+/// std::bad_alloc propagate; when it does, nothing has been allocated. A C
+/// caller cannot catch it: the exception finds no handler, so the process
+/// ends through std::terminate, which aborts it (SIGABRT, with a line on
+/// standard error that names std::bad_alloc) before any frame is unwound.
+///
+/// No operation checks its argument: a null or released element is the
+/// caller's error.
+/// @{
 #ifndef LISTAS_ELEMENTO_H
 #define LISTAS_ELEMENTO_H
 
+/// The element: an opaque record that holds one identifier.
 typedef struct elem elem_t;
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// Creates an element with identifier id and returns it. The caller owns it
-// and releases it with elem_destruir; lists that store it never do. O(1).
+/// Creates an element with identifier id and returns it. The caller owns
+/// it and releases it with elem_destruir(); lists that store it never do.
+/// O(1).
 elem_t *elem_criar(int id);
 
-// Releases e. No list may still hold it: a list that did would be left
-// with a dangling pointer. O(1).
+/// Releases e. No list may still hold it: a list that did would be left
+/// with a dangling pointer. O(1).
 void elem_destruir(elem_t *e);
 
-// Returns the identifier e was created with; changes nothing. O(1).
+/// Returns the identifier e was created with; changes nothing. O(1).
 int elem_get_id(const elem_t *e);
 
 #ifdef __cplusplus
@@ -38,3 +45,4 @@ int elem_get_id(const elem_t *e);
 #endif
 
 #endif
+/// @}

@@ -36,9 +36,14 @@
 #                   check itself: a changed parameter type fails it, an
 #                   added function in a new version node passes it;
 #   abi_baseline    writes that baseline anew (the abi-baseline target);
-#   deb             the Debian package made by CPack from this build tree:
-#                   its contents, the example built against them, lintian.
+#   deb             the packages made by CPack from this build tree (the
+#                   package preset's): liblistas2, liblistas-dev and listas,
+#                   their fields, control files and contents, their manuals
+#                   rendered, the example built against them and the demo
+#                   run from them, the binaries' hardening, lintian
+#                   --pedantic; and the tarball, built against.
 
+cmake_policy(VERSION 3.25)
 include(${FACTS})
 set(prefix ${WORK}/prefix)
 set(shared_prefix ${WORK}/shared-prefix)
@@ -107,6 +112,11 @@ function(pkg_config_flags root)
   endif()
   separate_arguments(out UNIX_COMMAND "${out}")
   set(flags ${out} PARENT_SCOPE)
+  # Where the library is, for a run path: an install may hold the shared
+  # library beside the archive, which the linker then prefers.
+  list(GET pc_files 0 pc_dir)
+  get_filename_component(libdir ${pc_dir} DIRECTORY)
+  set(libdir ${libdir} PARENT_SCOPE)
 endfunction()
 
 # Builds the C++ example through pkg-config, from the .pc files under root.
@@ -115,15 +125,14 @@ function(pkg_config_example name root)
   set(dir ${WORK}/${name})
   file(MAKE_DIRECTORY ${dir})
   run(${CXX} -std=c++17 ${cxx_flags} ${example}/main.cpp ${flags}
-      ${link_flags} ${ARGN} -o ${dir}/consumer)
+      -Wl,-rpath,${libdir} ${link_flags} -o ${dir}/consumer)
   check_output(${dir}/consumer)
 endfunction()
 
 # Builds the C example through pkg-config with each C compiler, with the
-# pkg-config options given, and runs it; the remaining arguments, after
-# LINK, go to the link.
+# pkg-config options given after OPTIONS, and runs it.
 function(c_pkg_config_examples name root)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "OPTIONS;LINK")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "OPTIONS")
   need(C_COMPILERS "gcc clang")
   pkg_config_flags(${root} ${arg_OPTIONS})
   set(dir ${WORK}/${name})
@@ -131,7 +140,7 @@ function(c_pkg_config_examples name root)
   foreach(cc IN LISTS C_COMPILERS)
     get_filename_component(cc_name ${cc} NAME)
     run(${cc} -std=c99 ${strict_c} ${c_flags} ${c_example}/main.c ${flags}
-        ${link_flags} ${arg_LINK} -o ${dir}/consumer-${cc_name})
+        -Wl,-rpath,${libdir} ${link_flags} -o ${dir}/consumer-${cc_name})
     check_output(${dir}/consumer-${cc_name})
   endforeach()
 endfunction()
@@ -311,14 +320,10 @@ elseif(STEP STREQUAL "shared")
 
   cmake_example(shared_find_package ${example}
                 -DCMAKE_PREFIX_PATH=${shared_prefix})
-  pkg_config_example(shared_pkg_config ${shared_prefix} -Wl,-rpath,${libdir})
+  pkg_config_example(shared_pkg_config ${shared_prefix})
 
 elseif(STEP STREQUAL "c_shared")
-  file(GLOB library ${shared_prefix}/lib*/liblistas.so
-       ${shared_prefix}/lib/*/liblistas.so)
-  get_filename_component(libdir "${library}" DIRECTORY)
-  c_pkg_config_examples(c_shared_pkg_config ${shared_prefix} LINK
-                        -Wl,-rpath,${libdir})
+  c_pkg_config_examples(c_shared_pkg_config ${shared_prefix})
   cmake_example(c_shared_find_package ${c_example}
                 -DCMAKE_PREFIX_PATH=${shared_prefix})
 
@@ -396,35 +401,141 @@ elseif(STEP STREQUAL "abi_baseline")
 elseif(STEP STREQUAL "deb")
   need(DPKG_DEB dpkg)
   need(LINTIAN lintian)
+  need(MAN man-db)
   set(dir ${WORK}/deb)
+  set(root ${dir}/root)
   file(REMOVE_RECURSE ${dir})
-  run(cpack --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${dir})
-  file(GLOB deb ${dir}/*.deb)
-  run(${DPKG_DEB} -x ${deb} ${dir}/root)
-  set(root ${dir}/root/usr)
+  run(cpack --config ${BUILD_DIR}/CPackConfig.cmake -B ${dir})
+
+  # Each package: its fields, its control files and the files it must
+  # hold; all three unpacked into one tree.
+  set(runtime liblistas2)
   foreach(
-    file IN
-    ITEMS include/listas/elemento.h include/listas/lista.h
-          include/listas/listaenc.h share/doc/listas/copyright
-          share/doc/listas/changelog.gz)
-    if(NOT EXISTS ${root}/${file})
-      message(FATAL_ERROR "${deb} holds no /usr/${file}")
+    package IN
+    ITEMS "${runtime}|libs|same|libc6.*, libstdc\\+\\+6|shlibs,triggers,symbols"
+          "liblistas-dev|libdevel|same|${runtime} \\(= ${VERSION}\\)\n|"
+          "listas|misc|foreign|${runtime} \\(>= ${VERSION}\\).*libstdc\\+\\+6|")
+    string(REPLACE "|" ";" fields "${package}")
+    list(GET fields 0 name)
+    list(GET fields 1 section)
+    list(GET fields 2 multiarch)
+    list(GET fields 3 depends)
+    list(GET fields 4 control)
+    string(REPLACE "," ";" control "${control}")
+    file(GLOB deb ${dir}/${name}_${VERSION}_*.deb)
+    if(NOT deb)
+      message(FATAL_ERROR "cpack made no ${name}_${VERSION} package in ${dir}")
+    endif()
+    execute_process(COMMAND ${DPKG_DEB} -f ${deb} Section Multi-Arch Depends
+                    OUTPUT_VARIABLE info COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT info MATCHES "Section: ${section}\n"
+       OR NOT info MATCHES "Multi-Arch: ${multiarch}\n"
+       OR NOT info MATCHES "Depends: [^\n]*${depends}")
+      message(FATAL_ERROR "${name}: expected section ${section}, Multi-Arch "
+                          "${multiarch}, Depends ${depends}; got:\n${info}")
+    endif()
+    execute_process(COMMAND ${DPKG_DEB} --ctrl-tarfile ${deb}
+                    COMMAND tar -t OUTPUT_VARIABLE members
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "\\./|\n$" "" members "${members}")
+    string(REPLACE "\n" ";" members "${members}")
+    list(REMOVE_ITEM members "" control md5sums)
+    list(SORT members)
+    list(SORT control)
+    if(NOT members STREQUAL control)
+      message(FATAL_ERROR "${name}'s control files are '${members}', "
+                          "expected '${control}' (no maintainer script)")
+    endif()
+    run(${DPKG_DEB} -x ${deb} ${root})
+    list(APPEND debs ${deb})
+  endforeach()
+  file(GLOB deb ${dir}/${runtime}_${VERSION}_*.deb)
+  execute_process(COMMAND ${DPKG_DEB} --info ${deb} triggers
+                  OUTPUT_VARIABLE triggers COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT triggers STREQUAL "activate-noawait ldconfig\n")
+    message(FATAL_ERROR "${runtime}'s triggers are:\n${triggers}")
+  endif()
+
+  file(GLOB libdir ${root}/usr/lib/*-*)
+  set(files
+      ${libdir}/liblistas.so.2.0.0 ${libdir}/liblistas.so.2
+      usr/share/doc/${runtime}/copyright usr/share/doc/${runtime}/changelog.gz
+      usr/include/listas/elemento.h usr/include/listas/lista.h
+      usr/include/listas/listaenc.h ${libdir}/liblistas.so
+      ${libdir}/liblistas.a ${libdir}/cmake/listas/listas-config.cmake
+      ${libdir}/pkgconfig/listas.pc usr/share/man/man3/listas.3.gz
+      usr/share/man/man3/lst_remover.3.gz
+      usr/share/man/man3/lstenc_inserir_em_ordem.3.gz
+      usr/share/doc/liblistas-dev/copyright usr/bin/listas
+      usr/share/man/man1/listas.1.gz usr/share/doc/listas/copyright)
+  foreach(file IN LISTS files)
+    if(NOT IS_ABSOLUTE ${file})
+      set(file ${root}/${file})
+    endif()
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "no package holds ${file}")
     endif()
   endforeach()
-  file(GLOB_RECURSE pieces ${root}/liblistas.a ${root}/listas-config.cmake
-       ${root}/listas.pc)
-  list(LENGTH pieces count)
-  if(NOT count EQUAL 3)
-    message(FATAL_ERROR "${deb} lacks the archive, the CMake package or "
-                        "listas.pc: ${pieces}")
+
+  # Every manual renders without a warning.
+  file(GLOB_RECURSE manuals ${root}/usr/share/man/*.gz)
+  foreach(manual IN LISTS manuals)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 ${MAN} --warnings -l ${manual}
+      OUTPUT_QUIET ERROR_VARIABLE warnings RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
+      message(FATAL_ERROR "man --warnings -l ${manual}:\n${warnings}")
+    endif()
+  endforeach()
+
+  # Built against the packages' contents, and the demo from them.
+  cmake_example(deb_find_package ${example} -DCMAKE_PREFIX_PATH=${root}/usr)
+  pkg_config_example(deb_pkg_config ${root}/usr)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir}
+            ${root}/usr/bin/listas
+    OUTPUT_VARIABLE out RESULT_VARIABLE status)
+  file(READ ${SOURCE_DIR}/tests/demo_transcript.txt expected)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "the packaged demo exited with ${status} and "
+                        "wrote:\n${out}")
   endif()
-  cmake_example(deb_find_package ${example} -DCMAKE_PREFIX_PATH=${root})
-  pkg_config_example(deb_pkg_config ${root})
-  # Errors fail; warnings and notes are shown.
-  execute_process(COMMAND ${LINTIAN} --fail-on error --no-tag-display-limit
-                          ${deb} RESULT_VARIABLE status)
+
+  # Hardened as Debian builds: read-only relocations, bound at start, and
+  # fortified calls.
+  if(HARDENED)
+    foreach(binary IN ITEMS ${root}/usr/bin/listas ${libdir}/liblistas.so.2.0.0)
+      execute_process(COMMAND ${READELF} -lWd ${binary} OUTPUT_VARIABLE elf
+                      COMMAND_ERROR_IS_FATAL ANY)
+      execute_process(COMMAND ${NM} -D ${binary} OUTPUT_VARIABLE symbols
+                      COMMAND_ERROR_IS_FATAL ANY)
+      if(NOT elf MATCHES "GNU_RELRO" OR NOT elf MATCHES "BIND_NOW"
+         OR NOT symbols MATCHES "__printf_chk")
+        message(FATAL_ERROR "${binary} lacks RELRO, BIND_NOW or fortified "
+                            "calls:\n${elf}${symbols}")
+      endif()
+    endforeach()
+  endif()
+
+  # The tarball, in a plain layout, built against where it is unpacked.
+  file(GLOB tarball ${dir}/listas-${VERSION}-*.tar.gz)
+  set(plain ${dir}/plain)
+  file(MAKE_DIRECTORY ${plain})
+  run(tar -xzf ${tarball} -C ${plain} --strip-components=1)
+  foreach(file IN ITEMS lib/liblistas.so.2 lib/liblistas.a bin/listas
+                        lib/pkgconfig/listas.pc lib/cmake/listas)
+    if(NOT EXISTS ${plain}/${file})
+      message(FATAL_ERROR "${tarball} holds no ${file}")
+    endif()
+  endforeach()
+  cmake_example(tgz_find_package ${example} -DCMAKE_PREFIX_PATH=${plain})
+  pkg_config_example(tgz_pkg_config ${plain})
+
+  # Errors and warnings fail, pedantic ones too; notes are shown.
+  execute_process(COMMAND ${LINTIAN} --pedantic --fail-on error,warning
+                          --tag-display-limit 0 ${debs} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "lintian found errors in ${deb}")
+    message(FATAL_ERROR "lintian --pedantic found errors or warnings")
   endif()
 
 else()
