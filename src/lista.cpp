@@ -24,13 +24,24 @@ lista_t *lst_criar() {
   return l;
 }
 
+// lst_inserir and lst_remover read the record's fields into locals once and
+// write the count back once, on every path, where plain code would read
+// l->n, l->nmax and l->nos afresh after each store. Once a caller's loop of
+// these calls is inlined (with LTO, say), the list's pointer has many uses;
+// past a bound on how far it looks (20 uses in clang 14), the optimiser
+// takes the record for one that printf, or any call, may change, and
+// reloads every field after each call and each shifted slot. This shape
+// leaves it nothing to reload. The results are those of the plain code.
+
 void lst_inserir(lista_t *l, elem_t *info) {
-  if (l->n >= l->nmax) {
+  int n = l->n;
+  if (n < l->nmax) {
+    l->nos[n] = info;
+    n++;
+  } else {
     std::printf("Nao ha mais espaco para insercao\n");
-    return;
   }
-  l->nos[l->n] = info;
-  l->n++;
+  l->n = n;
 }
 
 int lst_buscar(const lista_t *l, int id) {
@@ -54,15 +65,17 @@ elem_t *lst_buscar_elem(const lista_t *l, int id) {
 }
 
 elem_t *lst_remover(lista_t *l, int id) {
-  int pos = lst_buscar(l, id);
+  elem_t **nos = l->nos;
+  const int n = l->n;
+  const int pos = lst_buscar(l, id);
   if (pos == -1) {
     return nullptr;
   }
-  elem_t *info = l->nos[pos];
-  for (int i = pos; i < l->n - 1; i++) {
-    l->nos[i] = l->nos[i + 1];
+  elem_t *info = nos[pos];
+  for (int i = pos; i < n - 1; i++) {
+    nos[i] = nos[i + 1];
   }
-  l->n--;
+  l->n = n - 1;
   return info;
 }
 
