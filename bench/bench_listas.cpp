@@ -192,6 +192,11 @@ void forward_list_back(benchmark::State &state) {
   state.SetComplexityN(n);
 }
 
+// The linked lists' sizes, N = 8 to 32768, and a fit of time against N.
+void sizes(benchmark::internal::Benchmark *b) {
+  b->RangeMultiplier(8)->Range(8, 32768)->Complexity();
+}
+
 } // namespace
 
 BENCHMARK(lista_insert_remove)->Name("lst_inserir+lst_remover/ours");
@@ -200,21 +205,13 @@ BENCHMARK(lista_search)->Name("lst_buscar/ours");
 BENCHMARK(vector_search)->Name("lst_buscar/std");
 BENCHMARK(listaenc_front)
     ->Name("lstenc_inserir+lstenc_remover_primeiro/ours")
-    ->RangeMultiplier(8)
-    ->Range(8, 32768)
-    ->Complexity();
+    ->Apply(sizes);
 BENCHMARK(forward_list_front)
     ->Name("lstenc_inserir+lstenc_remover_primeiro/std")
-    ->RangeMultiplier(8)
-    ->Range(8, 32768)
-    ->Complexity();
+    ->Apply(sizes);
 BENCHMARK(listaenc_back)
     ->Name("lstenc_remover+lstenc_inserir_em_ordem/ours")
-    ->RangeMultiplier(8)
-    ->Range(8, 32768)
-    ->Complexity();
+    ->Apply(sizes);
 BENCHMARK(forward_list_back)
     ->Name("lstenc_remover+lstenc_inserir_em_ordem/std")
-    ->RangeMultiplier(8)
-    ->Range(8, 32768)
-    ->Complexity();
+    ->Apply(sizes);

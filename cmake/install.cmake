@@ -72,5 +72,10 @@ if(LISTAS_DOCS AND TARGET docs)
 endif()
 
 if(PROJECT_IS_TOP_LEVEL)
+  add_custom_target(
+    uninstall
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+            -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+    COMMENT "Removing what the last install put in place")
   include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 endif()

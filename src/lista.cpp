@@ -1,3 +1,18 @@
+// The sequential list: a record and an array of ten slots, both allocated
+// by lst_criar. Slots 0 .. n-1 hold the elements in list order; the slots
+// from n upward mean nothing.
+//
+//   lista_t                  nos (10 slots)
+//                             0     1     2     3           9
+//   +-----------+          +-----+-----+-----+-----+- - -+-----+
+//   | nmax = 10 |    +---->|  *  |  *  |  *  |     |     |     |
+//   | n    = 3  |    |     +--|--+--|--+--|--+-----+- - -+-----+
+//   | nos  = *--+----+        v     v     v
+//   +-----------+            [0]   [1]   [2]   elements, owned by the caller
+//
+// A removal at position p moves the slots p+1 .. n-1 one to the left and
+// lowers n; an insertion that finds n == nmax is refused.
+
 #include "lista.h"
 
 #include <cstdio>
@@ -24,19 +39,26 @@ lista_t *lst_criar() {
   return l;
 }
 
-// lst_inserir and lst_remover read the record's fields into locals once and
-// write the count back once, on every path, where plain code would read
-// l->n, l->nmax and l->nos afresh after each store. Once a caller's loop of
-// these calls is inlined (with LTO, say), the list's pointer has many uses;
-// past a bound on how far it looks (20 uses in clang 14), the optimiser
-// takes the record for one that printf, or any call, may change, and
-// reloads every field after each call and each shifted slot. This shape
-// leaves it nothing to reload. The results are those of the plain code.
+// lst_inserir and lst_remover are written for the optimiser. Each reads the
+// record's fields into locals once, and lst_inserir writes the count back
+// once on both paths, full or not, where plain code (l->nos[l->n] = info;
+// l->n++) would read them afresh after each store. Plain code costs nothing
+// while the compiler sees that nothing else touches the record. But once a
+// caller's loop of these calls is inlined (with LTO, say), the list's
+// pointer has many uses; past the number that clang 14 follows (20), it takes
+// the record for one that printf, or any call it cannot see into, may have
+// changed, and reloads l->n, l->nmax and l->nos after each such call, and
+// l->nos for each slot a removal shifts. Written this way, the count is
+// known after the insertion on both paths, and a removal reads each field
+// once: nothing is left to reload. Neither change helps alone. The results
+// are those of the plain code.
 
 void lst_inserir(lista_t *l, elem_t *info) {
   int n = l->n;
-  if (n < l->nmax) {
-    l->nos[n] = info;
+  const int nmax = l->nmax;
+  elem_t **nos = l->nos;
+  if (n < nmax) {
+    nos[n] = info;
     n++;
   } else {
     std::printf("Nao ha mais espaco para insercao\n");
@@ -72,7 +94,10 @@ elem_t *lst_remover(lista_t *l, int id) {
     return nullptr;
   }
   elem_t *info = nos[pos];
-  for (int i = pos; i < n - 1; i++) {
+  // The second bound always holds (n <= capacidade); it tells the compiler
+  // that at most nine slots move, so that g++ keeps this loop rather than
+  // call memmove, which costs more for so few.
+  for (int i = pos; i < n - 1 && i < capacidade - 1; i++) {
     nos[i] = nos[i + 1];
   }
   l->n = n - 1;

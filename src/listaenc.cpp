@@ -1,3 +1,16 @@
+// The linked list: a record that points to the first node; each node holds
+// an element and the next node. There is no count and no pointer to the
+// last node.
+//
+//   lista_enc_t       no_t              no_t              no_t
+//   +----------+     +----------+      +----------+      +----------+
+//   | prim  *--+---->| info  *--+->[3] | info  *--+->[2] | info  *--+->[1]
+//   +----------+     | prox  *--+----->| prox  *--+----->| prox  0  |
+//                    +----------+      +----------+      +----------+
+//
+// lstenc_inserir and lstenc_remover_primeiro work at prim;
+// lstenc_inserir_em_ordem and lstenc_remover walk from prim along prox.
+
 #include "listaenc.h"
 
 #include "linha.h"
@@ -65,11 +78,8 @@ elem_t *lstenc_remover_primeiro(lista_enc_t *l) {
 }
 
 void lstenc_destruir(lista_enc_t *l) {
-  no_t *atual = l->prim;
-  while (atual != nullptr) {
-    no_t *prox = atual->prox;
-    delete atual;
-    atual = prox;
+  while (l->prim != nullptr) {
+    desligar(&l->prim);
   }
   delete l;
 }

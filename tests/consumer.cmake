@@ -31,6 +31,12 @@
 #                   pkg-config by each C compiler and a C-only CMake project;
 #   ctypes          the demo's script run from Python through that shared
 #                   library: the demo's transcript, byte for byte;
+#   uninstall       an install to a prefix of its own, then the uninstall
+#                   target, which leaves nothing of it;
+#   run_preset      the run preset's configuration without GoogleTest: the
+#                   demo builds and runs;
+#   sanitized_shared the library built shared by clang with ASan and UBSan,
+#                   and the example linked to it;
 #   abi             the shared library built with debug information against
 #                   the ABI baseline tests/abi/liblistas.so.2.abi; and the
 #                   check itself: a changed parameter type fails it, an
@@ -340,6 +346,73 @@ elseif(STEP STREQUAL "ctypes")
     message(FATAL_ERROR "the script through ctypes exited with ${status} "
                         "and wrote:\n${out}expected:\n${expected}")
   endif()
+
+elseif(STEP STREQUAL "uninstall")
+  # An install to a prefix of its own, then the uninstall target: nothing
+  # of the install is left.
+  set(uninstall_prefix ${WORK}/uninstall-prefix)
+  file(REMOVE_RECURSE ${uninstall_prefix})
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${uninstall_prefix})
+  run(${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall)
+  file(GLOB_RECURSE left ${uninstall_prefix}/*)
+  if(left)
+    message(FATAL_ERROR "the uninstall target left:\n${left}")
+  endif()
+
+elseif(STEP STREQUAL "run_preset")
+  # The run workflow's configuration, from CMakePresets.json, on a machine
+  # without GoogleTest: it builds the demo and runs it.
+  file(READ ${SOURCE_DIR}/CMakePresets.json presets)
+  string(JSON count LENGTH "${presets}" configurePresets)
+  math(EXPR last "${count} - 1")
+  set(settings)
+  foreach(i RANGE ${last})
+    string(JSON name GET "${presets}" configurePresets ${i} name)
+    if(name STREQUAL "release")
+      string(JSON cache GET "${presets}" configurePresets ${i} cacheVariables)
+      string(JSON variables LENGTH "${cache}")
+      math(EXPR variables "${variables} - 1")
+      foreach(j RANGE ${variables})
+        string(JSON variable MEMBER "${cache}" ${j})
+        string(JSON value GET "${cache}" ${variable})
+        list(APPEND settings -D${variable}=${value})
+      endforeach()
+    endif()
+  endforeach()
+  if(NOT settings)
+    message(FATAL_ERROR "no release preset in CMakePresets.json")
+  endif()
+  set(dir ${WORK}/run-preset)
+  file(REMOVE_RECURSE ${dir})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${dir} -G ${GENERATOR}
+      -DCMAKE_CXX_COMPILER=${CXX} ${settings}
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+  run(${CMAKE_COMMAND} --build ${dir} --target listas_demo)
+  execute_process(COMMAND ${dir}/listas OUTPUT_VARIABLE out
+                  RESULT_VARIABLE status)
+  file(READ ${SOURCE_DIR}/tests/demo_transcript.txt expected)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "the demo of the run preset exited with ${status} "
+                        "and wrote:\n${out}")
+  endif()
+
+elseif(STEP STREQUAL "sanitized_shared")
+  # The library built shared by clang under its sanitizers, and the C++
+  # example linked to it, as a user's instrumented build does.
+  need(CXX_COMPILERS "g++ clang")
+  list(GET CXX_COMPILERS 1 clangxx)
+  set(sanitize_flags "-fsanitize=address,undefined -fno-sanitize-recover=all")
+  separate_arguments(sanitize UNIX_COMMAND "${sanitize_flags}")
+  set(build ${WORK}/sanitized-shared)
+  file(REMOVE_RECURSE ${build})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR}
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=${clangxx}
+      "-DCMAKE_CXX_FLAGS=${sanitize_flags}" -DBUILD_SHARED_LIBS=ON
+      -DLISTAS_DEVELOPER_MODE=OFF -DLISTAS_INSTALL=OFF)
+  run(${CMAKE_COMMAND} --build ${build})
+  run(${clangxx} -std=c++17 ${sanitize} -I${build}/include ${example}/main.cpp
+      -L${build} -llistas -Wl,-rpath,${build} -o ${build}/consumer)
+  check_output(${build}/consumer)
 
 elseif(STEP STREQUAL "abi")
   need(ABIDIFF abigail-tools)

@@ -25,12 +25,22 @@ set(write_error "listas: erro ao escrever a saida padrao\n")
 set(memory_error "listas: memoria insuficiente\n")
 file(READ ${EXPECTED} expected)
 
-# Runs the demo as ARGN says; sets out, err and status in the caller.
+# Runs the command that ARGN gives after COMMAND, its standard input read
+# from INPUT (/dev/null unless given) and its standard output written to
+# OUTPUT when given; sets out, err and status in the caller.
 function(run_demo)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "INPUT;OUTPUT" "COMMAND")
+  if(NOT arg_INPUT)
+    set(arg_INPUT /dev/null)
+  endif()
+  if(arg_OUTPUT)
+    set(output OUTPUT_FILE ${arg_OUTPUT})
+  else()
+    set(output OUTPUT_VARIABLE o)
+  endif()
   execute_process(
-    COMMAND ${ARGN}
-    INPUT_FILE /dev/null
-    OUTPUT_VARIABLE o
+    COMMAND ${arg_COMMAND}
+    INPUT_FILE ${arg_INPUT} ${output}
     ERROR_VARIABLE e
     RESULT_VARIABLE s)
   set(out "${o}" PARENT_SCOPE)
@@ -75,16 +85,12 @@ function(expect_success_or_out_of_memory what)
 endfunction()
 
 if(CASE STREQUAL "plain")
-  run_demo(${LAUNCHER} ${DEMO})
+  run_demo(COMMAND ${LAUNCHER} ${DEMO})
   expect_success("plain run")
 
 elseif(CASE STREQUAL "args")
-  execute_process(
-    COMMAND ${LAUNCHER} ${DEMO} -x --help "two words" ""
-    INPUT_FILE ${EXPECTED}
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE status)
+  run_demo(INPUT ${EXPECTED} COMMAND ${LAUNCHER} ${DEMO} -x --help
+           "two words" "")
   expect_success("with arguments and input")
 
 elseif(CASE STREQUAL "full")
@@ -95,19 +101,14 @@ elseif(CASE STREQUAL "full")
     elseif(buffering STREQUAL "none")
       set(stdbuf stdbuf -o0)
     endif()
-    execute_process(
-      COMMAND ${stdbuf} ${DEMO}
-      INPUT_FILE /dev/null
-      OUTPUT_FILE /dev/full
-      ERROR_VARIABLE err
-      RESULT_VARIABLE status)
+    run_demo(OUTPUT /dev/full COMMAND ${stdbuf} ${DEMO})
     expect_failure("/dev/full, ${buffering} buffering" "${write_error}")
   endforeach()
-  run_demo(${LAUNCH} --stdout=closed -- ${DEMO})
+  run_demo(COMMAND ${LAUNCH} --stdout=closed -- ${DEMO})
   expect_failure("standard output closed" "${write_error}")
 
 elseif(CASE STREQUAL "closed_pipe")
-  run_demo(${LAUNCH} --stdout=closed-pipe -- ${DEMO})
+  run_demo(COMMAND ${LAUNCH} --stdout=closed-pipe -- ${DEMO})
   if(NOT status STREQUAL "141" OR NOT err STREQUAL "")
     message(FATAL_ERROR "expected the end by SIGPIPE (launch's 141) and "
                         "nothing on standard error, got ${status} and:\n${err}")
@@ -134,7 +135,7 @@ elseif(CASE STREQUAL "malloc")
     set(ENV{LD_PRELOAD} ${FAILMALLOC})
     set(ENV{FAIL_MALLOC_AT} ${n})
     set(ENV{FAIL_MALLOC_REPORT} ${report})
-    run_demo(${DEMO})
+    run_demo(COMMAND ${DEMO})
     unset(ENV{LD_PRELOAD})
     if(NOT EXISTS ${report})
       # The demo made fewer than n calls, so none failed.
@@ -168,7 +169,7 @@ elseif(CASE STREQUAL "address_space")
   set(high 1048576)
   while(high GREATER low)
     math(EXPR mid "(${low} + ${high}) / 2")
-    run_demo(${LAUNCH} --address-space=${mid} -- ${DEMO})
+    run_demo(COMMAND ${LAUNCH} --address-space=${mid} -- ${DEMO})
     if(NOT status MATCHES "^12[67]$")
       set(high ${mid})
     else()
@@ -178,7 +179,7 @@ elseif(CASE STREQUAL "address_space")
   set(start ${high})
   foreach(step RANGE 0 512)
     math(EXPR limit "${start} + 4 * ${step}")
-    run_demo(${LAUNCH} --address-space=${limit} -- ${DEMO})
+    run_demo(COMMAND ${LAUNCH} --address-space=${limit} -- ${DEMO})
     expect_success_or_out_of_memory("address space of ${limit} KiB")
     if(status STREQUAL "0")
       message(STATUS "starts with ${start} KiB, succeeds with ${limit} KiB")

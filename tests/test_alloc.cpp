@@ -1,10 +1,9 @@
 // Fails each allocation of each creating operation in turn, and checks that
 // the operation throws std::bad_alloc and leaves everything as it was.
 //
-// This executable replaces the global operator new and operator delete in
-// all their forms with versions that count live blocks and can be told to
-// fail one allocation. Assertions allocate, so every check runs with the
-// failure disarmed.
+// This executable replaces the global operator new and operator delete with
+// versions that count live blocks and can be told to fail one allocation.
+// Assertions allocate, so every check runs with the failure disarmed.
 
 #include <listas/elemento.h>
 #include <listas/lista.h>
@@ -63,49 +62,23 @@ void release(void *p) {
 
 } // namespace
 
+// The forms that the others call: the standard library's nothrow and
+// aligned array forms call these. The array forms that the library uses are
+// replaced too, because valgrind replaces the standard library's own, which
+// would then bypass these; and the sized deletes, because a program that
+// replaces an unsized delete must (GCC's -Wsized-deallocation says so).
 // NOLINTBEGIN(misc-new-delete-overloads)
 void *operator new(std::size_t n) { return allocate_or_throw(n, 0); }
 void *operator new[](std::size_t n) { return allocate_or_throw(n, 0); }
 void *operator new(std::size_t n, std::align_val_t a) {
   return allocate_or_throw(n, static_cast<std::size_t>(a));
 }
-void *operator new[](std::size_t n, std::align_val_t a) {
-  return allocate_or_throw(n, static_cast<std::size_t>(a));
-}
-void *operator new(std::size_t n, const std::nothrow_t &) noexcept {
-  return allocate(n, 0);
-}
-void *operator new[](std::size_t n, const std::nothrow_t &) noexcept {
-  return allocate(n, 0);
-}
-void *operator new(std::size_t n, std::align_val_t a,
-                   const std::nothrow_t &) noexcept {
-  return allocate(n, static_cast<std::size_t>(a));
-}
-void *operator new[](std::size_t n, std::align_val_t a,
-                     const std::nothrow_t &) noexcept {
-  return allocate(n, static_cast<std::size_t>(a));
-}
 void operator delete(void *p) noexcept { release(p); }
 void operator delete[](void *p) noexcept { release(p); }
+void operator delete(void *p, std::align_val_t) noexcept { release(p); }
 void operator delete(void *p, std::size_t) noexcept { release(p); }
 void operator delete[](void *p, std::size_t) noexcept { release(p); }
-void operator delete(void *p, std::align_val_t) noexcept { release(p); }
-void operator delete[](void *p, std::align_val_t) noexcept { release(p); }
 void operator delete(void *p, std::size_t, std::align_val_t) noexcept {
-  release(p);
-}
-void operator delete[](void *p, std::size_t, std::align_val_t) noexcept {
-  release(p);
-}
-void operator delete(void *p, const std::nothrow_t &) noexcept { release(p); }
-void operator delete[](void *p, const std::nothrow_t &) noexcept { release(p); }
-void operator delete(void *p, std::align_val_t,
-                     const std::nothrow_t &) noexcept {
-  release(p);
-}
-void operator delete[](void *p, std::align_val_t,
-                       const std::nothrow_t &) noexcept {
   release(p);
 }
 // NOLINTEND(misc-new-delete-overloads)
@@ -152,18 +125,45 @@ template <typename Op, typename Check> int sweep(Op op, Check reads_as_before) {
 
 bool always() { return true; }
 
-TEST(AllocationFailure, ElemCriar) {
-  elem_t *e = nullptr;
-  EXPECT_EQ(sweep([&] { e = elem_criar(7); }, always), 1);
-  EXPECT_EQ(elem_get_id(e), 7);
-  elem_destruir(e);
-}
-
-TEST(AllocationFailure, LstCriarReleasesWhatItAllocatedFirst) {
-  lista_t *l = nullptr;
-  EXPECT_EQ(sweep([&] { l = lst_criar(); }, always), 2);
-  EXPECT_EQ(capture_stdout([l] { lst_imprimir(l); }), "l:[]\n");
-  lst_destruir(l);
+// Each creation, with each of its allocations failing in turn, leaves
+// nothing allocated; lst_criar's second failure, of the record, must release
+// the slot array it allocated first.
+TEST(AllocationFailure, CreationsReleaseWhatTheyAllocatedFirst) {
+  struct Case {
+    const char *name;
+    int allocations;
+    void *(*create)();
+    std::string (*read)(void *);
+    void (*release)(void *);
+    const char *reads;
+  };
+  const Case cases[] = {
+      {"elem_criar", 1, []() -> void * { return elem_criar(7); },
+       [](void *p) {
+         return std::to_string(elem_get_id(static_cast<elem_t *>(p)));
+       },
+       [](void *p) { elem_destruir(static_cast<elem_t *>(p)); }, "7"},
+      {"lst_criar", 2, []() -> void * { return lst_criar(); },
+       [](void *p) {
+         return capture_stdout(
+             [p] { lst_imprimir(static_cast<lista_t *>(p)); });
+       },
+       [](void *p) { lst_destruir(static_cast<lista_t *>(p)); }, "l:[]\n"},
+      {"lstenc_criar", 1, []() -> void * { return lstenc_criar(); },
+       [](void *p) {
+         return capture_stdout(
+             [p] { lstenc_imprimir(static_cast<lista_enc_t *>(p)); });
+       },
+       [](void *p) { lstenc_destruir(static_cast<lista_enc_t *>(p)); },
+       "l:[]\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    void *made = nullptr;
+    EXPECT_EQ(sweep([&] { made = c.create(); }, always), c.allocations);
+    EXPECT_EQ(c.read(made), c.reads);
+    c.release(made);
+  }
 }
 
 TEST(AllocationFailure, LstInserirDoesNotAllocate) {
@@ -172,13 +172,6 @@ TEST(AllocationFailure, LstInserirDoesNotAllocate) {
   EXPECT_EQ(sweep([&] { lst_inserir(l, e); }, always), 0);
   lst_destruir(l);
   elem_destruir(e);
-}
-
-TEST(AllocationFailure, LstencCriar) {
-  lista_enc_t *l = nullptr;
-  EXPECT_EQ(sweep([&] { l = lstenc_criar(); }, always), 1);
-  EXPECT_EQ(capture_stdout([l] { lstenc_imprimir(l); }), "l:[]\n");
-  lstenc_destruir(l);
 }
 
 TEST(AllocationFailure, LstencInsertionsLeaveTheListAsItWas) {
