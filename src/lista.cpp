@@ -94,9 +94,9 @@ elem_t *lst_remover(lista_t *l, int id) {
     return nullptr;
   }
   elem_t *info = nos[pos];
-  // The second bound always holds (n <= capacidade); it tells the compiler
-  // that at most nine slots move, so that g++ keeps this loop rather than
-  // call memmove, which costs more for so few.
+  // The second bound follows from the first, since n <= capacidade; it
+  // tells the compiler that at most nine slots move, so that g++ keeps this
+  // loop rather than call memmove, which costs more for so few.
   for (int i = pos; i < n - 1 && i < capacidade - 1; i++) {
     nos[i] = nos[i + 1];
   }
