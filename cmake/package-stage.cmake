@@ -55,7 +55,7 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
 
-# "## 2.0.0 - 2026-12-23 16:00 UTC" and its "- " items become one Debian
+# "## 2.0.0 - 2026-12-23 14:45 UTC" and its "- " items become one Debian
 # entry; the time of day, when given, orders releases of the same day.
 file(STRINGS ${CPACK_LISTAS_SOURCE_DIR}/CHANGELOG.md lines)
 set(debian "")

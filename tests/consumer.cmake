@@ -88,6 +88,17 @@ function(check_output program)
   endif()
 endfunction()
 
+# Runs the command given and compares what it prints with the demo's
+# transcript; what names it in the message.
+function(check_transcript what)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE status)
+  file(READ ${SOURCE_DIR}/tests/demo_transcript.txt expected)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "${what} exited with ${status} and wrote:\n${out}"
+                        "expected:\n${expected}")
+  endif()
+endfunction()
+
 # Configures, builds and runs a CMake project of the examples in a folder
 # of WORK, with this build's compilers and flags and the given settings.
 function(cmake_example name source)
@@ -337,15 +348,8 @@ elseif(STEP STREQUAL "ctypes")
   need(PYTHON python3)
   file(GLOB library ${shared_prefix}/lib*/liblistas.so.2
        ${shared_prefix}/lib/*/liblistas.so.2)
-  execute_process(
-    COMMAND ${PYTHON} ${SOURCE_DIR}/tests/demo_ctypes.py ${library}
-    OUTPUT_VARIABLE out
-    RESULT_VARIABLE status)
-  file(READ ${SOURCE_DIR}/tests/demo_transcript.txt expected)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "the script through ctypes exited with ${status} "
-                        "and wrote:\n${out}expected:\n${expected}")
-  endif()
+  check_transcript("the script through ctypes" ${PYTHON}
+                   ${SOURCE_DIR}/tests/demo_ctypes.py ${library})
 
 elseif(STEP STREQUAL "uninstall")
   # An install to a prefix of its own, then the uninstall target: nothing
@@ -390,13 +394,7 @@ elseif(STEP STREQUAL "run_preset")
       -DCMAKE_CXX_COMPILER=${CXX} ${settings}
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
   run(${CMAKE_COMMAND} --build ${dir} --target listas_demo)
-  execute_process(COMMAND ${dir}/listas OUTPUT_VARIABLE out
-                  RESULT_VARIABLE status)
-  file(READ ${SOURCE_DIR}/tests/demo_transcript.txt expected)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "the demo of the run preset exited with ${status} "
-                        "and wrote:\n${out}")
-  endif()
+  check_transcript("the demo of the run preset" ${dir}/listas)
 
 elseif(STEP STREQUAL "sanitized_shared")
   # The library built shared by clang under its sanitizers, and the C++
@@ -412,6 +410,7 @@ elseif(STEP STREQUAL "sanitized_shared")
       "-DCMAKE_CXX_FLAGS=${sanitize_flags}" -DBUILD_SHARED_LIBS=ON
       -DLISTAS_DEVELOPER_MODE=OFF -DLISTAS_INSTALL=OFF)
   run(${CMAKE_COMMAND} --build ${build})
+  # clang's sanitizer runtimes are Debian's libclang-rt-14-dev.
   run(${clangxx} -std=c++17 ${sanitize} -I${build}/include ${example}/main.cpp
       -L${build} -llistas -Wl,-rpath,${build} -o ${build}/consumer)
   check_output(${build}/consumer)
@@ -566,15 +565,8 @@ elseif(STEP STREQUAL "deb")
   # Built against the packages' contents, and the demo from them.
   cmake_example(deb_find_package ${example} -DCMAKE_PREFIX_PATH=${root}/usr)
   pkg_config_example(deb_pkg_config ${root}/usr)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir}
-            ${root}/usr/bin/listas
-    OUTPUT_VARIABLE out RESULT_VARIABLE status)
-  file(READ ${SOURCE_DIR}/tests/demo_transcript.txt expected)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "the packaged demo exited with ${status} and "
-                        "wrote:\n${out}")
-  endif()
+  check_transcript("the packaged demo" ${CMAKE_COMMAND} -E env
+                   LD_LIBRARY_PATH=${libdir} ${root}/usr/bin/listas)
 
   # Hardened as Debian builds: read-only relocations, bound at start, and
   # fortified calls.
