@@ -187,16 +187,37 @@ function(build_for_abi source dir)
   run(${CMAKE_COMMAND} --build ${dir})
 endfunction()
 
-# Compares the library built in dir with the baseline: the report and
-# abidiff's status in report and status. Added functions are not changes
-# that break a caller; the records, opaque in the headers, are private.
-function(abi_compare source dir)
+# Builds the library from source into dir and compares it with the
+# baseline: the report and abidiff's status in report and status. Added
+# functions are not changes that break a caller; the records, opaque in the
+# headers, are private.
+function(abi_check source dir)
+  build_for_abi(${source} ${dir})
   execute_process(
     COMMAND ${ABIDIFF} --no-added-syms --drop-private-types --headers-dir2
             ${source}/src ${baseline} ${dir}/liblistas.so.2.0.0
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE s)
   set(report "${out}" PARENT_SCOPE)
   set(status "${s}" PARENT_SCOPE)
+endfunction()
+
+# A fresh copy of the library's sources in dir, for the ABI check to check
+# itself on.
+function(copy_library_sources dir)
+  file(REMOVE_RECURSE ${dir})
+  file(COPY ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/src ${SOURCE_DIR}/cmake
+       DESTINATION ${dir})
+endfunction()
+
+# Replaces text with new in file, and fails when text is not there.
+function(edit file text new)
+  file(READ ${file} content)
+  string(FIND "${content}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no '${text}' in ${file}")
+  endif()
+  string(REPLACE "${text}" "${new}" content "${content}")
+  file(WRITE ${file} "${content}")
 endfunction()
 
 if(STEP STREQUAL "install")
@@ -417,8 +438,7 @@ elseif(STEP STREQUAL "sanitized_shared")
 
 elseif(STEP STREQUAL "abi")
   need(ABIDIFF abigail-tools)
-  build_for_abi(${SOURCE_DIR} ${WORK}/abi)
-  abi_compare(${SOURCE_DIR} ${WORK}/abi)
+  abi_check(${SOURCE_DIR} ${WORK}/abi)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the ABI differs from ${baseline} (abidiff status "
                         "${status}):\n${report}")
@@ -428,36 +448,23 @@ elseif(STEP STREQUAL "abi")
   # elem_criar(int) did, and must fail it; a function added in a new node
   # must pass it.
   set(mutant ${WORK}/abi-mutant)
-  file(REMOVE_RECURSE ${mutant})
-  file(COPY ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/src ${SOURCE_DIR}/cmake
-       DESTINATION ${mutant})
-  foreach(file IN ITEMS src/elemento.h src/elemento.cpp)
-    file(READ ${mutant}/${file} text)
-    string(REPLACE "elem_criar(int id)" "elem_criar(long id)" text "${text}")
-    string(REPLACE "new elem{id}" "new elem{static_cast<int>(id)}" text
-                   "${text}")
-    file(WRITE ${mutant}/${file} "${text}")
-  endforeach()
-  build_for_abi(${mutant} ${mutant}/build)
-  abi_compare(${mutant} ${mutant}/build)
+  copy_library_sources(${mutant})
+  edit(${mutant}/src/elemento.h "elem_criar(int id)" "elem_criar(long id)")
+  edit(${mutant}/src/elemento.cpp "elem_criar(int id) { return new elem{id}; }"
+       "elem_criar(long id) { return new elem{static_cast<int>(id)}; }")
+  abi_check(${mutant} ${mutant}/build)
   if(status EQUAL 0 OR NOT report MATCHES "elem_criar")
     message(FATAL_ERROR "elem_criar(long) passed the ABI check:\n${report}")
   endif()
 
-  file(REMOVE_RECURSE ${mutant})
-  file(COPY ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/src ${SOURCE_DIR}/cmake
-       DESTINATION ${mutant})
-  file(READ ${mutant}/src/elemento.h text)
-  string(REPLACE "int elem_get_id(const elem_t *e);"
-                 "int elem_get_id(const elem_t *e);\nint elem_novo(const elem_t *e);"
-                 text "${text}")
-  file(WRITE ${mutant}/src/elemento.h "${text}")
+  copy_library_sources(${mutant})
+  edit(${mutant}/src/elemento.h "int elem_get_id(const elem_t *e);"
+       "int elem_get_id(const elem_t *e);\nint elem_novo(const elem_t *e);")
   file(APPEND ${mutant}/src/elemento.cpp
        "int elem_novo(const elem_t *e) { return e->id; }\n")
   file(APPEND ${mutant}/src/listas.map
        "LISTAS_2.1 {\n  global:\n    elem_novo;\n} LISTAS_2;\n")
-  build_for_abi(${mutant} ${mutant}/build)
-  abi_compare(${mutant} ${mutant}/build)
+  abi_check(${mutant} ${mutant}/build)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "a function added at LISTAS_2.1 failed the ABI "
                         "check:\n${report}")
