@@ -12,16 +12,7 @@
 # that liblistas.so.2 is in liblistas2. The tarball keeps LICENSE and
 # CHANGELOG.md as they are.
 
-# Replaces text with new in file, and fails when text is not there.
-function(replace file text new)
-  file(READ ${file} content)
-  string(FIND "${content}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "no '${text}' in ${file}")
-  endif()
-  string(REPLACE "${text}" "${new}" content "${content}")
-  file(WRITE ${file} "${content}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/edit-file.cmake)
 
 if(CPACK_GENERATOR STREQUAL "TGZ")
   set(lib ${CPACK_TEMPORARY_DIRECTORY}/lib)
@@ -32,17 +23,18 @@ if(CPACK_GENERATOR STREQUAL "TGZ")
   get_filename_component(multiarch ${pkgconfig} DIRECTORY)
   get_filename_component(triplet ${multiarch} NAME)
   set(cmake ${multiarch}/cmake/listas)
-  replace(${pkgconfig}/listas.pc "\${pcfiledir}/../../.." "\${pcfiledir}/../..")
-  replace(${pkgconfig}/listas.pc "/lib/${triplet}" "/lib")
-  replace(${cmake}/listas-config.cmake "/../../../../\"" "/../../../\"")
+  listas_edit(${pkgconfig}/listas.pc "\${pcfiledir}/../../.."
+              "\${pcfiledir}/../..")
+  listas_edit(${pkgconfig}/listas.pc "/lib/${triplet}" "/lib")
+  listas_edit(${cmake}/listas-config.cmake "/../../../../\"" "/../../../\"")
   # One folder fewer to climb from the file to the prefix.
   set(climb "get_filename_component(_IMPORT_PREFIX \"\${_IMPORT_PREFIX}\" PATH)\n")
-  replace(${cmake}/listas-targets.cmake "${climb}${climb}${climb}${climb}"
-          "${climb}${climb}${climb}")
-  replace(${cmake}/listas-targets.cmake "/lib/${triplet}/" "/lib/")
+  listas_edit(${cmake}/listas-targets.cmake "${climb}${climb}${climb}${climb}"
+              "${climb}${climb}${climb}")
+  listas_edit(${cmake}/listas-targets.cmake "/lib/${triplet}/" "/lib/")
   file(GLOB configurations ${cmake}/listas-targets-*.cmake)
   foreach(file IN LISTS configurations)
-    replace(${file} "/lib/${triplet}/" "/lib/")
+    listas_edit(${file} "/lib/${triplet}/" "/lib/")
   endforeach()
   file(GLOB entries RELATIVE ${multiarch} ${multiarch}/*)
   foreach(entry IN LISTS entries)

@@ -51,6 +51,7 @@
 
 cmake_policy(VERSION 3.25)
 include(${FACTS})
+include(${SOURCE_DIR}/cmake/edit-file.cmake)
 set(prefix ${WORK}/prefix)
 set(shared_prefix ${WORK}/shared-prefix)
 file(GLOB archive ${prefix}/lib*/liblistas.a ${prefix}/lib/*/liblistas.a)
@@ -207,17 +208,6 @@ function(copy_library_sources dir)
   file(REMOVE_RECURSE ${dir})
   file(COPY ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/src ${SOURCE_DIR}/cmake
        DESTINATION ${dir})
-endfunction()
-
-# Replaces text with new in file, and fails when text is not there.
-function(edit file text new)
-  file(READ ${file} content)
-  string(FIND "${content}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "no '${text}' in ${file}")
-  endif()
-  string(REPLACE "${text}" "${new}" content "${content}")
-  file(WRITE ${file} "${content}")
 endfunction()
 
 if(STEP STREQUAL "install")
@@ -449,17 +439,20 @@ elseif(STEP STREQUAL "abi")
   # must pass it.
   set(mutant ${WORK}/abi-mutant)
   copy_library_sources(${mutant})
-  edit(${mutant}/src/elemento.h "elem_criar(int id)" "elem_criar(long id)")
-  edit(${mutant}/src/elemento.cpp "elem_criar(int id) { return new elem{id}; }"
-       "elem_criar(long id) { return new elem{static_cast<int>(id)}; }")
+  listas_edit(${mutant}/src/elemento.h "elem_criar(int id)"
+              "elem_criar(long id)")
+  listas_edit(${mutant}/src/elemento.cpp
+              "elem_criar(int id) { return new elem{id}; }"
+              "elem_criar(long id) { return new elem{static_cast<int>(id)}; }")
   abi_check(${mutant} ${mutant}/build)
   if(status EQUAL 0 OR NOT report MATCHES "elem_criar")
     message(FATAL_ERROR "elem_criar(long) passed the ABI check:\n${report}")
   endif()
 
   copy_library_sources(${mutant})
-  edit(${mutant}/src/elemento.h "int elem_get_id(const elem_t *e);"
-       "int elem_get_id(const elem_t *e);\nint elem_novo(const elem_t *e);")
+  listas_edit(
+    ${mutant}/src/elemento.h "int elem_get_id(const elem_t *e);"
+    "int elem_get_id(const elem_t *e);\nint elem_novo(const elem_t *e);")
   file(APPEND ${mutant}/src/elemento.cpp
        "int elem_novo(const elem_t *e) { return e->id; }\n")
   file(APPEND ${mutant}/src/listas.map
