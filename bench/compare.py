@@ -14,20 +14,25 @@ to choose another):
   archive -O2  the library installed by a plain Release build, linked from
                its archive into a program built at -O2 without LTO.
 
-Each configuration's JSON is kept in WORK_DIR/<name>/results.json (plot.py
-reads the one of LTO -O3); --reuse reads them instead of running the
-benchmarks, --build-only stops after the builds.
+The repetitions run in rounds: each round runs every configuration's
+binary once, for a third of them, so that a slow spell of the machine falls
+on every configuration rather than on one, and the medians are of all the
+repetitions of all the rounds. Each round's JSON is kept in
+WORK_DIR/<name>/results-<round>.json (plot.py reads LTO -O3's first);
+--reuse reads them instead of running the benchmarks, --build-only stops
+after the builds.
 """
 
 import json
 import os
+import statistics
 import subprocess
 import sys
 
+ROUNDS = 3
 RUN_FLAGS = [
-    "--benchmark_repetitions=9",
+    "--benchmark_repetitions=3",
     "--benchmark_enable_random_interleaving=true",
-    "--benchmark_report_aggregates_only=true",
     "--benchmark_min_time=0.1",
 ]
 
@@ -75,24 +80,33 @@ def run(binary, out, extra):
         check=True, stdout=subprocess.DEVNULL)
 
 
-def load(path):
-    """Returns the context, the pairs' keys (operation, n),
-    {(operation, side, n): median ns} and {(operation, side): fit}."""
-    with open(path) as f:
-        data = json.load(f)
-    keys, medians, fits = [], {}, {}
-    for b in data["benchmarks"]:
-        parts = b["run_name"].split("/")
-        operation, side = parts[0], parts[1]
-        n = int(parts[2]) if len(parts) > 2 else None
-        if b.get("aggregate_name") == "median":
-            medians[(operation, side, n)] = b["real_time"]
-            if (operation, n) not in keys:
-                keys.append((operation, n))
-        elif b.get("aggregate_name") == "BigO":
-            fits[(operation, side)] = b["big_o"]
+def results_path(work, folder, round_):
+    return f"{work}/{folder}/results-{round_}.json"
+
+
+def load(paths):
+    """Reads one configuration's rounds; returns the context, the pairs'
+    keys (operation, n), {(operation, side, n): median ns of every
+    repetition} and {(operation, side): fit} (the first round's)."""
+    context, keys, times, fits = None, [], {}, {}
+    for path in paths:
+        with open(path) as f:
+            data = json.load(f)
+        context = context or data["context"]
+        for b in data["benchmarks"]:
+            parts = b["run_name"].split("/")
+            operation, side = parts[0], parts[1]
+            n = int(parts[2]) if len(parts) > 2 else None
+            if b.get("run_type") == "iteration":
+                times.setdefault((operation, side, n), []).append(
+                    b["real_time"])
+                if (operation, n) not in keys:
+                    keys.append((operation, n))
+            elif b.get("aggregate_name") == "BigO":
+                fits.setdefault((operation, side), b["big_o"])
     keys.sort(key=lambda k: (k[0].startswith("lstenc"), k[0], k[1] or 0))
-    return data["context"], keys, medians, fits
+    medians = {k: statistics.median(v) for k, v in times.items()}
+    return context, keys, medians, fits
 
 
 def complexity(operation, fit):
@@ -126,8 +140,8 @@ def table(results):
         rows.append(row)
     widths = [max(len(r[i]) for r in rows) for i in range(len(header))]
     print(f"{context['date']}, {context['num_cpus']} cores, one core pinned, "
-          f"medians of {RUN_FLAGS[0].split('=')[1]} interleaved repetitions, "
-          "times in ns")
+          f"medians of {ROUNDS} rounds of {RUN_FLAGS[0].split('=')[1]} "
+          "interleaved repetitions, times in ns")
     for i, r in enumerate(rows):
         print("  ".join(c.ljust(w) if j == 0 else c.rjust(w)
                         for j, (c, w) in enumerate(zip(r, widths))))
@@ -152,15 +166,18 @@ def main(argv):
         # One core for every run, so that both sides of a pair share it.
         if hasattr(os, "sched_setaffinity"):
             os.sched_setaffinity(0, {max(os.sched_getaffinity(0))})
-        for _, folder, *_ in CONFIGS:
-            run(binaries[folder], f"{work}/{folder}/results.json", rest)
+        for round_ in range(ROUNDS):
+            for _, folder, *_ in CONFIGS:
+                run(binaries[folder], results_path(work, folder, round_),
+                    rest)
     results = []
     for title, folder, *_ in CONFIGS:
-        path = f"{work}/{folder}/results.json"
-        if not os.path.exists(path):
-            print(f"no results in {path}", file=sys.stderr)
+        paths = [results_path(work, folder, r) for r in range(ROUNDS)]
+        missing = [p for p in paths if not os.path.exists(p)]
+        if missing:
+            print(f"no results in {missing[0]}", file=sys.stderr)
             return 1
-        results.append((title, load(path)))
+        results.append((title, load(paths)))
     table(results)
     return 0
 

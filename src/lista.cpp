@@ -94,10 +94,15 @@ elem_t *lst_remover(lista_t *l, int id) {
     return nullptr;
   }
   elem_t *info = nos[pos];
-  // The second bound follows from the first, since n <= capacidade; it
-  // tells the compiler that at most nine slots move, so that g++ keeps this
-  // loop rather than call memmove, which costs more for so few.
-  for (int i = pos; i < n - 1 && i < capacidade - 1; i++) {
+  // At most nine slots move, and the loop is shaped for so few. The second
+  // bound follows from the first, since n <= capacidade, and tells the
+  // compiler so; g++ then keeps the loop rather than call memmove, which
+  // costs more for so few. The pragma asks for four slots a round, where
+  // clang's own choice, eight a round in vector registers, runs a setup
+  // that costs more than the move. The bounds are tested with one & so
+  // that the loop has one exit test, to which g++ can apply the pragma.
+#pragma GCC unroll 4
+  for (int i = pos; (i < n - 1) & (i < capacidade - 1); i++) {
     nos[i] = nos[i + 1];
   }
   l->n = n - 1;
