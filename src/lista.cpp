@@ -94,13 +94,14 @@ elem_t *lst_remover(lista_t *l, int id) {
     return nullptr;
   }
   elem_t *info = nos[pos];
-  // At most nine slots move, and the loop is shaped for so few. The second
-  // bound follows from the first, since n <= capacidade, and tells the
-  // compiler so; g++ then keeps the loop rather than call memmove, which
-  // costs more for so few. The pragma asks for four slots a round, where
-  // clang's own choice, eight a round in vector registers, runs a setup
-  // that costs more than the move. The bounds are tested with one & so
-  // that the loop has one exit test, to which g++ can apply the pragma.
+  // At most nine slots move, and the loop is shaped for so few. Its second
+  // bound follows from the first (n <= capacidade) and never ends it
+  // sooner, but with two bounds g++ cannot count the moves beforehand, so
+  // it keeps the loop rather than call memmove, which costs more for so
+  // few. The two are tested with one &, a single exit test, to which g++
+  // can apply the pragma. The pragma moves four slots a round: clang's own
+  // choice, eight a round in vector registers after a setup, and a loop of
+  // one slot a round both took longer for so few.
 #pragma GCC unroll 4
   for (int i = pos; (i < n - 1) & (i < capacidade - 1); i++) {
     nos[i] = nos[i + 1];

@@ -196,7 +196,7 @@ function(abi_check source dir)
   build_for_abi(${source} ${dir})
   execute_process(
     COMMAND ${ABIDIFF} --no-added-syms --drop-private-types --headers-dir2
-            ${source}/src ${baseline} ${dir}/liblistas.so.2.0.0
+            ${source}/src ${baseline} ${dir}/liblistas.so.${VERSION}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE s)
   set(report "${out}" PARENT_SCOPE)
   set(status "${s}" PARENT_SCOPE)
@@ -291,10 +291,10 @@ elseif(STEP STREQUAL "shared")
   run(${CMAKE_COMMAND} --build ${build})
   run(${CMAKE_COMMAND} --install ${build} --prefix ${shared_prefix})
 
-  file(GLOB library ${shared_prefix}/lib*/liblistas.so.2.0.0
-       ${shared_prefix}/lib/*/liblistas.so.2.0.0)
+  file(GLOB library ${shared_prefix}/lib*/liblistas.so.${VERSION}
+       ${shared_prefix}/lib/*/liblistas.so.${VERSION})
   if(NOT library)
-    message(FATAL_ERROR "no liblistas.so.2.0.0 under ${shared_prefix}")
+    message(FATAL_ERROR "no liblistas.so.${VERSION} under ${shared_prefix}")
   endif()
   get_filename_component(libdir ${library} DIRECTORY)
   foreach(link IN ITEMS liblistas.so.2 liblistas.so)
@@ -469,7 +469,7 @@ elseif(STEP STREQUAL "abi_baseline")
   run(${ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs
       --short-locs --headers-dir ${SOURCE_DIR}/src --drop-private-types
       --exported-interfaces-only --out-file ${baseline}
-      ${WORK}/abi/liblistas.so.2.0.0)
+      ${WORK}/abi/liblistas.so.${VERSION})
   message(STATUS "wrote ${baseline}")
 
 elseif(STEP STREQUAL "deb")
@@ -532,7 +532,7 @@ elseif(STEP STREQUAL "deb")
 
   file(GLOB libdir ${root}/usr/lib/*-*)
   set(files
-      ${libdir}/liblistas.so.2.0.0 ${libdir}/liblistas.so.2
+      ${libdir}/liblistas.so.${VERSION} ${libdir}/liblistas.so.2
       usr/share/doc/${runtime}/copyright usr/share/doc/${runtime}/changelog.gz
       usr/include/listas/elemento.h usr/include/listas/lista.h
       usr/include/listas/listaenc.h ${libdir}/liblistas.so
@@ -571,7 +571,7 @@ elseif(STEP STREQUAL "deb")
   # Hardened as Debian builds: read-only relocations, bound at start, and
   # fortified calls.
   if(HARDENED)
-    foreach(binary IN ITEMS ${root}/usr/bin/listas ${libdir}/liblistas.so.2.0.0)
+    foreach(binary IN ITEMS ${root}/usr/bin/listas ${libdir}/liblistas.so.${VERSION})
       execute_process(COMMAND ${READELF} -lWd ${binary} OUTPUT_VARIABLE elf
                       COMMAND_ERROR_IS_FATAL ANY)
       execute_process(COMMAND ${NM} -D ${binary} OUTPUT_VARIABLE symbols
