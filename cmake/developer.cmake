@@ -44,7 +44,7 @@ if(LISTAS_INSTALL)
     TARGETS listas_demo
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     COMPONENT demo)
-  if(LISTAS_DOCS AND TARGET docs)
+  if(LISTAS_DOCS)
     install(
       FILES ${listas_docs_dir}/man/man1/listas.1.gz
       DESTINATION ${CMAKE_INSTALL_MANDIR}/man1

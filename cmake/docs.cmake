@@ -1,37 +1,32 @@
 # The manuals and the API reference. Doxygen makes the HTML reference and
 # the section-3 manuals from the public headers' comments (docs/listas.dox
-# adds the overview, listas(3)); listas(1), the demo's manual, is
-# docs/listas.1.in. The target docs builds them in docs/ of the build tree;
-# with LISTAS_DOCS on, the build makes them and the install takes the
-# manuals. Doxygen's warnings are errors.
+# adds the main page and the overview, listas(3)); listas(1), the demo's
+# manual, is docs/listas.1.in. The target docs builds them in docs/ of the
+# build tree; with LISTAS_DOCS on, the build makes them and the install
+# takes the manuals. Doxygen's warnings are errors.
+#
+# Doxygen is looked for when the target runs, not when the tree is
+# configured: installed later, it is found without configuring again, and
+# missing, the target fails naming it.
 
 set(listas_docs_dir ${PROJECT_BINARY_DIR}/docs)
 string(TIMESTAMP LISTAS_DATE "%Y-%m-%d" UTC)
 configure_file(${PROJECT_SOURCE_DIR}/docs/listas.1.in
                ${listas_docs_dir}/listas.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/docs/Doxyfile.in
+               ${listas_docs_dir}/Doxyfile @ONLY)
 
-find_package(Doxygen)
-if(DOXYGEN_FOUND)
-  configure_file(${PROJECT_SOURCE_DIR}/docs/Doxyfile.in
-                 ${listas_docs_dir}/Doxyfile @ONLY)
-  set(listas_docs_all "")
-  if(LISTAS_DOCS)
-    set(listas_docs_all ALL)
-  endif()
-  add_custom_command(
-    OUTPUT ${listas_docs_dir}/stamp
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${listas_docs_dir}/man
-            ${listas_docs_dir}/html
-    COMMAND Doxygen::doxygen ${listas_docs_dir}/Doxyfile
-    COMMAND ${CMAKE_COMMAND} -E copy ${listas_docs_dir}/listas.1
-            ${listas_docs_dir}/man/man1/listas.1
-    COMMAND ${CMAKE_COMMAND} -DDIR=${listas_docs_dir}/man -P
-            ${PROJECT_SOURCE_DIR}/cmake/man-pages.cmake
-    COMMAND ${CMAKE_COMMAND} -E touch ${listas_docs_dir}/stamp
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/listas.dox ${listas_headers}
-            ${listas_docs_dir}/Doxyfile ${listas_docs_dir}/listas.1
-            ${PROJECT_SOURCE_DIR}/cmake/man-pages.cmake
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    COMMENT "Making the manuals and the API reference")
-  add_custom_target(docs ${listas_docs_all} DEPENDS ${listas_docs_dir}/stamp)
+set(listas_docs_all "")
+if(LISTAS_DOCS)
+  set(listas_docs_all ALL)
 endif()
+add_custom_command(
+  OUTPUT ${listas_docs_dir}/stamp
+  COMMAND ${CMAKE_COMMAND} -DDIR=${listas_docs_dir} -P
+          ${PROJECT_SOURCE_DIR}/cmake/make-docs.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/listas.dox ${listas_headers}
+          ${listas_docs_dir}/Doxyfile ${listas_docs_dir}/listas.1
+          ${PROJECT_SOURCE_DIR}/cmake/make-docs.cmake
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Making the manuals and the API reference")
+add_custom_target(docs ${listas_docs_all} DEPENDS ${listas_docs_dir}/stamp)

@@ -11,6 +11,22 @@ include(CMakePackageConfigHelpers)
 
 set(listas_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/listas)
 
+# Before any file: the folders this install creates, for the uninstall
+# target. Unnamed, the component is not one the packages take.
+set(listas_folders_record ${PROJECT_BINARY_DIR}/install_folders.txt)
+set(listas_folders ${CMAKE_INSTALL_INCLUDEDIR}/listas ${listas_cmake_dir}
+                   ${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_DOCDIR})
+if(LISTAS_DEVELOPER_MODE)
+  list(APPEND listas_folders ${CMAKE_INSTALL_BINDIR})
+endif()
+if(LISTAS_DOCS)
+  list(APPEND listas_folders ${CMAKE_INSTALL_MANDIR}/man1
+       ${CMAKE_INSTALL_MANDIR}/man3)
+endif()
+install(CODE "set(FOLDERS [==[${listas_folders}]==])
+set(RECORD [==[${listas_folders_record}]==])")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install-folders.cmake)
+
 install(
   TARGETS listas
   EXPORT listas-targets
@@ -64,7 +80,7 @@ install(
 
 # The library's manuals, when the build makes them, with the files for
 # building against it; the demo's goes with the demo.
-if(LISTAS_DOCS AND TARGET docs)
+if(LISTAS_DOCS)
   install(
     DIRECTORY ${listas_docs_dir}/man/man3
     DESTINATION ${CMAKE_INSTALL_MANDIR}
@@ -74,8 +90,10 @@ endif()
 if(PROJECT_IS_TOP_LEVEL)
   add_custom_target(
     uninstall
-    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
-            -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+    COMMAND
+      ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+      -DFOLDERS=${listas_folders_record} -P
+      ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
     COMMENT "Removing what the last install put in place")
   include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 endif()

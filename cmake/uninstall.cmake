@@ -1,30 +1,62 @@
 # Removes what the last install from this build folder put in place, as
-# listed in its install_manifest.txt: the uninstall target.
+# listed in its install_manifest.txt, and the folders that installs from it
+# created, as listed in install_folders.txt, once they are empty: the
+# uninstall target. A file it cannot remove fails it, named; a removed
+# shared library is followed by a refresh of the loader's cache (as root)
+# or by a word on how to refresh it.
 #
-#   cmake -DMANIFEST=<install_manifest.txt> -P uninstall.cmake
+#   cmake -DMANIFEST=<install_manifest.txt> -DFOLDERS=<install_folders.txt>
+#         -P uninstall.cmake
 
 if(NOT EXISTS ${MANIFEST})
   message(FATAL_ERROR "nothing to uninstall: no ${MANIFEST} "
                       "(cmake --install writes it)")
 endif()
 file(STRINGS ${MANIFEST} files)
-set(folders)
+set(failed)
+set(shared)
 foreach(file IN LISTS files)
   if(EXISTS ${file} OR IS_SYMLINK ${file})
     message(STATUS "Removing: ${file}")
     file(REMOVE ${file})
-  endif()
-  get_filename_component(folder ${file} DIRECTORY)
-  list(APPEND folders ${folder})
-endforeach()
-# The folders of listas's own (include/listas, lib/cmake/listas,
-# share/doc/listas) go too once empty; the prefix's others stay.
-list(REMOVE_DUPLICATES folders)
-foreach(folder IN LISTS folders)
-  get_filename_component(name ${folder} NAME)
-  file(GLOB left ${folder}/*)
-  if(name STREQUAL "listas" AND IS_DIRECTORY ${folder} AND NOT left)
-    message(STATUS "Removing: ${folder}")
-    file(REMOVE_RECURSE ${folder})
+    if(EXISTS ${file} OR IS_SYMLINK ${file})
+      list(APPEND failed ${file})
+    elseif(file MATCHES "/liblistas\\.so\\.")
+      set(shared ${file})
+    endif()
   endif()
 endforeach()
+if(failed)
+  list(JOIN failed "\n  " failed)
+  message(FATAL_ERROR "could not remove (as root, if the install was):\n"
+                      "  ${failed}")
+endif()
+
+if(EXISTS ${FOLDERS})
+  file(STRINGS ${FOLDERS} folders)
+  list(REMOVE_DUPLICATES folders)
+  list(SORT folders ORDER DESCENDING)
+  foreach(folder IN LISTS folders)
+    file(GLOB left ${folder}/* ${folder}/.*)
+    if(IS_DIRECTORY ${folder} AND NOT left)
+      message(STATUS "Removing: ${folder}")
+      file(REMOVE_RECURSE ${folder})
+    endif()
+  endforeach()
+  file(REMOVE ${FOLDERS})
+endif()
+
+if(shared)
+  get_filename_component(libdir ${shared} DIRECTORY)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_program(LDCONFIG ldconfig PATHS /sbin /usr/sbin)
+  if(uid STREQUAL "0" AND LDCONFIG)
+    message(STATUS "Refreshing the loader's cache: ldconfig")
+    execute_process(COMMAND ${LDCONFIG} COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    message(STATUS "A shared library was removed from ${libdir}: if that "
+                   "folder is in the loader's path, refresh its cache as "
+                   "root (ldconfig)")
+  endif()
+endif()

@@ -4,6 +4,7 @@
 /// @defgroup elemento the element, a heap record identified by one integer
 /// @ingroup listas
 ///
+/// @details
 /// Clients hold elem_t pointers only: the record's field is private to
 /// elemento.cpp, so an element is made by elem_criar() alone and read by
 /// elem_get_id() alone. Any identifier is valid, 0 and negatives included,

@@ -4,6 +4,7 @@
 /// @defgroup lista the sequential list, of ten slots in insertion order
 /// @ingroup listas
 ///
+/// @details
 /// The list owns its record and its slot array, never the elements: it
 /// stores the caller's pointers, and neither lst_remover() nor
 /// lst_destruir() releases an element. Positions count from 0 at the front.
@@ -37,8 +38,8 @@ extern "C" {
 lista_t *lst_criar(void);
 
 /// Appends info at the back; the list holds the pointer, the caller still
-/// owns the element. On a full list (ten elements) writes
-/// `"Nao ha mais espaco para insercao\n"` to standard output and changes
+/// owns the element. On a full list (ten elements) writes the line
+/// `Nao ha mais espaco para insercao` to standard output and changes
 /// nothing, without telling the caller otherwise. O(1).
 void lst_inserir(lista_t *l, elem_t *info);
 
@@ -60,9 +61,10 @@ elem_t *lst_remover(lista_t *l, int id);
 /// and are still their owners' to release. O(1).
 void lst_destruir(lista_t *l);
 
-/// Writes the identifiers front first as one line to standard output:
-/// `"l:["`, then each identifier in decimal followed by one space, then
-/// `"]\n"`; `"l:[0 1 2 ]\n"`, or `"l:[]\n"` for an empty list. O(n).
+/// Writes the identifiers front first as one line to standard output.
+/// The line is `l:[`, then each identifier in decimal followed by one
+/// space, then `]` and a newline: `l:[0 1 2 ]`, or `l:[]` for an empty
+/// list. O(n).
 void lst_imprimir(const lista_t *l);
 
 #ifdef __cplusplus

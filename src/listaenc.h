@@ -4,6 +4,7 @@
 /// @defgroup listaenc the singly linked list, without a capacity limit
 /// @ingroup listas
 ///
+/// @details
 /// The list owns its record and its nodes, never the elements: neither
 /// removal nor lstenc_destruir() releases an element. It keeps no count and
 /// no pointer to its last node, so whatever reaches the back walks the
@@ -58,9 +59,10 @@ elem_t *lstenc_remover_primeiro(lista_enc_t *l);
 /// are still their owners' to release. O(n).
 void lstenc_destruir(lista_enc_t *l);
 
-/// Writes the identifiers front first as one line to standard output:
-/// `"l:["`, then each identifier in decimal followed by one space, then
-/// `"]\n"`; `"l:[3 2 1 ]\n"`, or `"l:[]\n"` for an empty list. O(n).
+/// Writes the identifiers front first as one line to standard output.
+/// The line is `l:[`, then each identifier in decimal followed by one
+/// space, then `]` and a newline: `l:[3 2 1 ]`, or `l:[]` for an empty
+/// list. O(n).
 void lstenc_imprimir(const lista_enc_t *l);
 
 #ifdef __cplusplus

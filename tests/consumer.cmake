@@ -32,7 +32,8 @@
 #   ctypes          the demo's script run from Python through that shared
 #                   library: the demo's transcript, byte for byte;
 #   uninstall       an install to a prefix of its own, then the uninstall
-#                   target, which leaves nothing of it;
+#                   target, which leaves the prefix as it was; without the
+#                   rights to remove a file, it fails and names the file;
 #   run_preset      the run preset's configuration without GoogleTest: the
 #                   demo builds and runs;
 #   sanitized_shared the library built shared by clang with ASan and UBSan,
@@ -363,17 +364,54 @@ elseif(STEP STREQUAL "ctypes")
                    ${SOURCE_DIR}/tests/demo_ctypes.py ${library})
 
 elseif(STEP STREQUAL "uninstall")
-  # An install to a prefix of its own, then the uninstall target: nothing
-  # of the install is left.
+  # An install to a prefix that has one folder already, then the uninstall
+  # target: the prefix is left as it was, that folder and nothing else.
   set(uninstall_prefix ${WORK}/uninstall-prefix)
   file(REMOVE_RECURSE ${uninstall_prefix})
+  file(MAKE_DIRECTORY ${uninstall_prefix}/share)
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${uninstall_prefix})
   run(${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall)
   file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${uninstall_prefix}
        ${uninstall_prefix}/*)
-  list(FILTER left INCLUDE REGEX "listas|\\.[a-z]+$")
-  if(left)
-    message(FATAL_ERROR "the uninstall target left:\n${left}")
+  if(NOT left STREQUAL "share")
+    message(FATAL_ERROR "the uninstall target left '${left}' where there "
+                        "was only 'share'")
+  endif()
+
+  # Without the rights to remove a file, it fails and names the file. As
+  # root, the uninstall runs as nobody, in a scratch folder that nobody can
+  # reach wherever the build is.
+  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE scratch
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(CHMOD ${scratch} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
+       OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${scratch}/prefix)
+  file(COPY ${BUILD_DIR}/install_manifest.txt ${BUILD_DIR}/install_folders.txt
+            ${SOURCE_DIR}/cmake/uninstall.cmake DESTINATION ${scratch})
+  set(header ${scratch}/prefix/include/listas/lista.h)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(as_user)
+  if(uid STREQUAL "0")
+    set(as_user setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  endif()
+  set(read_only OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                WORLD_EXECUTE)
+  file(CHMOD ${scratch}/prefix/include/listas PERMISSIONS ${read_only})
+  execute_process(
+    COMMAND ${as_user} ${CMAKE_COMMAND}
+            -DMANIFEST=${scratch}/install_manifest.txt
+            -DFOLDERS=${scratch}/install_folders.txt -P
+            ${scratch}/uninstall.cmake
+    RESULT_VARIABLE status ERROR_VARIABLE error OUTPUT_QUIET)
+  file(CHMOD ${scratch}/prefix/include/listas PERMISSIONS ${read_only}
+       OWNER_WRITE)
+  run(${CMAKE_COMMAND} --build ${BUILD_DIR} --target uninstall)
+  file(REMOVE_RECURSE ${scratch})
+  string(FIND "${error}" "${header}" named)
+  if(status EQUAL 0 OR named EQUAL -1)
+    message(FATAL_ERROR "an uninstall that could not remove ${header} "
+                        "ended with status ${status}:\n${error}")
   endif()
 
 elseif(STEP STREQUAL "run_preset")

@@ -1,0 +1,106 @@
+# The manuals and the HTML reference the docs target made, in DOCS:
+# - every manual renders with man --warnings without a warning;
+# - every code span of a header's comments (`l:[`, the full-list message)
+#   reads in its module's manual as written, not mangled by roff;
+# - every name Doxygen gives a page of its own (a function, a type) opens
+#   its module's page, which names it;
+# - the HTML main page links every module page and names every function;
+# - no page turns a command's "--" into a typographic dash.
+#
+#   cmake -DDOCS=<docs folder> -DMAN=<man> -DSOURCE_DIR=<source> -P docs.cmake
+
+if(NOT MAN)
+  message(FATAL_ERROR "man was not found, so the manuals cannot be checked: "
+                      "install the Debian package man-db (apt-get install "
+                      "man-db) and configure again")
+endif()
+
+# The text of a manual as man renders it for an 80-column ASCII terminal,
+# with each run of white space made one space.
+function(render page out)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 LC_ALL=C ${MAN} --warnings -l
+            ${page}
+    OUTPUT_VARIABLE text ERROR_VARIABLE warnings RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "man --warnings -l ${page} (status ${status}):\n"
+                        "${warnings}")
+  endif()
+  string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB manuals LIST_DIRECTORIES false ${DOCS}/man/man1/*.gz
+     ${DOCS}/man/man3/*.gz)
+if(NOT manuals)
+  message(FATAL_ERROR "no manuals in ${DOCS}/man")
+endif()
+set(names)
+foreach(manual IN LISTS manuals)
+  render(${manual} text)
+  execute_process(COMMAND gzip -dc ${manual} OUTPUT_VARIABLE roff
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(roff MATCHES "\\\\\\(e[nm]|\\\\\\[e[nm]\\]|–|—")
+    message(FATAL_ERROR "${manual} has a typographic dash:\n${roff}")
+  endif()
+  get_filename_component(name ${manual} NAME)
+  string(REGEX REPLACE "\\.[1-9]\\.gz$" "" name "${name}")
+  if(IS_SYMLINK ${manual})
+    file(READ_SYMLINK ${manual} target)
+    if(NOT EXISTS ${DOCS}/man/man3/${target} OR IS_SYMLINK
+                                                ${DOCS}/man/man3/${target})
+      message(FATAL_ERROR "man 3 ${name} opens ${target}, which is no page")
+    endif()
+    if(NOT text MATCHES "[^a-z_]${name}[^a-z_]")
+      message(FATAL_ERROR "man 3 ${name} opens ${target}, which does not "
+                          "name it:\n${text}")
+    endif()
+    list(APPEND names ${name})
+  else()
+    set(rendered_${name} "${text}")
+    # NAME holds one line, the page's name and what it is.
+    if(NOT roff MATCHES "\n\\.SH \"?NAME\"?\n[^\n]+ \\\\- [^\n]+\n\\.SH")
+      message(FATAL_ERROR "${manual}: NAME is not one line:\n${roff}")
+    endif()
+  endif()
+endforeach()
+
+foreach(module IN ITEMS elemento lista listaenc)
+  if(NOT DEFINED rendered_${module})
+    message(FATAL_ERROR "no manual ${module}(3)")
+  endif()
+  file(READ ${SOURCE_DIR}/src/${module}.h header)
+  # Span by span: a list would take the brackets of l:[ for its own.
+  while(header MATCHES "`([^`\n]+)`")
+    set(span "${CMAKE_MATCH_1}")
+    string(FIND "${header}" "${CMAKE_MATCH_0}" at)
+    string(LENGTH "${CMAKE_MATCH_0}" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${header}" ${at} -1 header)
+    string(FIND "${rendered_${module}}" "${span}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${module}(3) does not read '${span}' as "
+                          "${module}.h writes it:\n${rendered_${module}}")
+    endif()
+  endwhile()
+endforeach()
+
+file(READ ${DOCS}/html/index.html index)
+file(GLOB groups RELATIVE ${DOCS}/html ${DOCS}/html/group__*.html)
+foreach(link IN LISTS groups names)
+  if(link MATCHES "_t$")
+    continue()  # the types are on the module pages, not the main page
+  endif()
+  string(FIND "${index}" "${link}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the main page html/index.html does not link or "
+                        "name ${link}")
+  endif()
+endforeach()
+file(GLOB pages ${DOCS}/html/*.html)
+foreach(page IN LISTS pages)
+  file(READ ${page} html)
+  if(html MATCHES "&[nm]dash;|–|—")
+    message(FATAL_ERROR "${page} has a typographic dash")
+  endif()
+endforeach()
