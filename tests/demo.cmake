@@ -15,6 +15,8 @@
 #                  status 1;
 #   closed_pipe    standard output a pipe whose reader is gone: the demo ends
 #                  by SIGPIPE, as other programs do;
+#   file_size      standard output a file that may not grow (ulimit -f 0):
+#                  the demo ends by SIGXFSZ, as other programs do;
 #   malloc         each call of malloc in the process failing in turn;
 #   address_space  the address space limited, from the least with which the
 #                  demo starts up to the least with which it succeeds. Either
@@ -112,6 +114,16 @@ elseif(CASE STREQUAL "closed_pipe")
   if(NOT status STREQUAL "141" OR NOT err STREQUAL "")
     message(FATAL_ERROR "expected the end by SIGPIPE (launch's 141) and "
                         "nothing on standard error, got ${status} and:\n${err}")
+  endif()
+
+elseif(CASE STREQUAL "file_size")
+  run_demo(OUTPUT ${WORK}/file_size.out
+           COMMAND ${LAUNCH} --file-size=0 -- ${DEMO})
+  file(SIZE ${WORK}/file_size.out size)
+  if(NOT status STREQUAL "153" OR NOT err STREQUAL "" OR NOT size EQUAL 0)
+    message(FATAL_ERROR "expected the end by SIGXFSZ (launch's 153), "
+                        "nothing on standard error and an empty file, got "
+                        "${status}, ${size} bytes and:\n${err}")
   endif()
 
 elseif(CASE STREQUAL "malloc")

@@ -4,8 +4,10 @@
 #   reads in its module's manual as written, not mangled by roff;
 # - every name Doxygen gives a page of its own (a function, a type) opens
 #   its module's page, which names it;
+# - listas(1) shows the demo's transcript as its test expects it;
 # - the HTML main page links every module page and names every function;
-# - no page turns a command's "--" into a typographic dash.
+# - no page turns a command's "--" into a typographic dash;
+# - without doxygen, the docs target fails and names it.
 #
 #   cmake -DDOCS=<docs folder> -DMAN=<man> -DSOURCE_DIR=<source> -P docs.cmake
 
@@ -57,7 +59,9 @@ foreach(manual IN LISTS manuals)
     endif()
     list(APPEND names ${name})
   else()
-    set(rendered_${name} "${text}")
+    get_filename_component(page ${manual} NAME)
+    string(REGEX REPLACE "\\.gz$" "" page "${page}")
+    set(rendered_${page} "${text}")
     # NAME holds one line, the page's name and what it is.
     if(NOT roff MATCHES "\n\\.SH \"?NAME\"?\n[^\n]+ \\\\- [^\n]+\n\\.SH")
       message(FATAL_ERROR "${manual}: NAME is not one line:\n${roff}")
@@ -66,7 +70,7 @@ foreach(manual IN LISTS manuals)
 endforeach()
 
 foreach(module IN ITEMS elemento lista listaenc)
-  if(NOT DEFINED rendered_${module})
+  if(NOT DEFINED rendered_${module}.3)
     message(FATAL_ERROR "no manual ${module}(3)")
   endif()
   file(READ ${SOURCE_DIR}/src/${module}.h header)
@@ -77,13 +81,22 @@ foreach(module IN ITEMS elemento lista listaenc)
     string(LENGTH "${CMAKE_MATCH_0}" length)
     math(EXPR at "${at} + ${length}")
     string(SUBSTRING "${header}" ${at} -1 header)
-    string(FIND "${rendered_${module}}" "${span}" at)
+    string(FIND "${rendered_${module}.3}" "${span}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${module}(3) does not read '${span}' as "
-                          "${module}.h writes it:\n${rendered_${module}}")
+                          "${module}.h writes it:\n${rendered_${module}.3}")
     endif()
   endwhile()
 endforeach()
+
+# listas(1) shows the demo's whole transcript, as the demo's test expects it.
+file(READ ${SOURCE_DIR}/tests/demo_transcript.txt transcript)
+string(REGEX REPLACE "[ \t\n]+" " " transcript "${transcript}")
+string(FIND "${rendered_listas.1}" "${transcript}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "listas(1) does not show the transcript of "
+                      "tests/demo_transcript.txt:\n${rendered_listas.1}")
+endif()
 
 file(READ ${DOCS}/html/index.html index)
 file(GLOB groups RELATIVE ${DOCS}/html ${DOCS}/html/group__*.html)
@@ -104,3 +117,13 @@ foreach(page IN LISTS pages)
     message(FATAL_ERROR "${page} has a typographic dash")
   endif()
 endforeach()
+
+# Without doxygen on the PATH, the docs target fails and names it.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env PATH=/nonexistent ${CMAKE_COMMAND}
+          -DDIR=${DOCS}/without-doxygen -P ${SOURCE_DIR}/cmake/make-docs.cmake
+  RESULT_VARIABLE status ERROR_VARIABLE error)
+if(status EQUAL 0 OR NOT error MATCHES "doxygen was not found.*apt-get install doxygen")
+  message(FATAL_ERROR "the docs target without doxygen ended with status "
+                      "${status}:\n${error}")
+endif()

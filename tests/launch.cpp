@@ -1,13 +1,16 @@
 // Runs a program the way some of the demo's tests need it run, and exits as
 // it did: with its status, or 128 plus the signal that ended it.
 //
-//   launch [--stdout=closed|closed-pipe] [--address-space=KIB] -- PROGRAM ...
+//   launch [--stdout=closed|closed-pipe] [--address-space=KIB]
+//          [--file-size=BYTES] -- PROGRAM ...
 //
 // --stdout=closed      standard output is not open at all;
 // --stdout=closed-pipe standard output is a pipe that nobody reads, whose
 //                      reading end is already closed;
 // --address-space=KIB  the program's address space is limited to KIB KiB
-//                      (as ulimit -v does).
+//                      (as ulimit -v does);
+// --file-size=BYTES    the files the program writes may grow to BYTES bytes
+//                      (as ulimit -f does, in bytes).
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +25,7 @@
 int main(int argc, char **argv) {
   std::string out = "inherited";
   long kib = -1;
+  long bytes = -1;
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; i++) {
     std::string arg = argv[i];
@@ -29,6 +33,8 @@ int main(int argc, char **argv) {
       out = arg.substr(9);
     } else if (arg.rfind("--address-space=", 0) == 0) {
       kib = std::strtol(arg.c_str() + 16, nullptr, 10);
+    } else if (arg.rfind("--file-size=", 0) == 0) {
+      bytes = std::strtol(arg.c_str() + 12, nullptr, 10);
     } else {
       std::fprintf(stderr, "launch: unknown option %s\n", argv[i]);
       return 125;
@@ -60,6 +66,13 @@ int main(int argc, char **argv) {
       struct rlimit limit = {};
       limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(kib) * 1024;
       if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        _exit(125);
+      }
+    }
+    if (bytes >= 0) {
+      struct rlimit limit = {};
+      limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(bytes);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
         _exit(125);
       }
     }
