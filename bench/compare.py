@@ -12,7 +12,11 @@ to choose another):
                CMAKE_INTERPROCEDURAL_OPTIMIZATION on, at -O2;
   LTO -O3      the same at -O3;
   archive -O2  the library installed by a plain Release build, linked from
-               its archive into a program built at -O2 without LTO.
+               its archive into a program built at -O2 without LTO;
+  shared -O2   the same with the shared library installed instead.
+
+A second table sets each list operation beside its C peers (GSList, the
+lists of <sys/queue.h>, a plain array: bench_peers.cpp), as ours/peer.
 
 The repetitions run in rounds: each round runs every configuration's
 binary once, for a third of them, so that a slow spell of the machine falls
@@ -41,6 +45,7 @@ CONFIGS = [
     ("LTO -O2", "lto-O2", "subfolder", "ON", "-O2 -DNDEBUG"),
     ("LTO -O3", "lto-O3", "subfolder", "ON", "-O3 -DNDEBUG"),
     ("archive -O2", "archive-O2", "installed", "OFF", "-O2 -DNDEBUG"),
+    ("shared -O2", "shared-O2", "installed-shared", "OFF", "-O2 -DNDEBUG"),
 ]
 
 # Batches of N operations: the fit is of the whole batch, so each operation
@@ -55,19 +60,23 @@ def cmake(*args):
 
 def build(source, work):
     """Builds every configuration; returns {folder: benchmark binary}."""
-    library, prefix = f"{work}/library", f"{work}/prefix"
-    cmake("-S", source, "-B", library, "-G", "Ninja",
-          "-DCMAKE_BUILD_TYPE=Release", "-DLISTAS_DEVELOPER_MODE=OFF",
-          "-DLISTAS_INSTALL=ON")
-    cmake("--build", library)
-    cmake("--install", library, "--prefix", prefix)
+    prefixes = {}
+    for kind, shared in (("installed", "OFF"), ("installed-shared", "ON")):
+        library, prefix = f"{work}/library-{kind}", f"{work}/prefix-{kind}"
+        cmake("-S", source, "-B", library, "-G", "Ninja",
+              "-DCMAKE_BUILD_TYPE=Release", "-DLISTAS_DEVELOPER_MODE=OFF",
+              "-DLISTAS_INSTALL=ON", f"-DBUILD_SHARED_LIBS={shared}")
+        cmake("--build", library)
+        cmake("--install", library, "--prefix", prefix)
+        prefixes[kind] = prefix
     binaries = {}
     for _, folder, how, lto, flags in CONFIGS:
         out = f"{work}/{folder}"
         cmake("-S", f"{source}/bench/consumer", "-B", out, "-G", "Ninja",
               "-DCMAKE_BUILD_TYPE=Release", f"-DCMAKE_CXX_FLAGS_RELEASE={flags}",
               f"-DCMAKE_INTERPROCEDURAL_OPTIMIZATION={lto}",
-              f"-DLISTAS_FROM={how}", f"-DCMAKE_PREFIX_PATH={prefix}")
+              "-DLISTAS_FROM=" + ("subfolder" if how == "subfolder" else "installed"),
+              f"-DCMAKE_PREFIX_PATH={prefixes.get(how, '')}")
         cmake("--build", out)
         binaries[folder] = f"{out}/listas_bench"
     return binaries
@@ -151,6 +160,35 @@ def table(results):
         print(f"largest ratio ours/std, {title}: {ratio:.2f}")
 
 
+def peer_table(results):
+    """Each operation beside its C peers, ours/peer, for every configuration
+    but LTO's (the peers' code is the program's own)."""
+    keys = results[0][1][1]
+    configs = [(t, r) for t, r in results if not t.startswith("LTO")]
+    peers = sorted({side for _, (_, _, medians, _) in configs
+                    for (_, side, _) in medians} - {"ours", "std"})
+    header = ["operation", "N", "peer"]
+    for title, _ in configs:
+        header += [f"{title}: ours", "peer", "ours/peer"]
+    rows = [header]
+    for op, n in keys:
+        for peer in peers:
+            if (op, peer, n) not in configs[0][1][2]:
+                continue
+            row = [op, "-" if n is None else str(n), peer]
+            for _, (_, _, medians, _) in configs:
+                ours, theirs = medians[(op, "ours", n)], medians[(op, peer, n)]
+                row += [f"{ours:.1f}", f"{theirs:.1f}", f"{ours / theirs:.2f}"]
+            rows.append(row)
+    widths = [max(len(r[i]) for r in rows) for i in range(len(header))]
+    print()
+    for i, r in enumerate(rows):
+        print("  ".join(c.ljust(w) if j < 3 else c.rjust(w)
+                        for j, (c, w) in enumerate(zip(r, widths))))
+        if i == 0:
+            print("  ".join("-" * w for w in widths))
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -179,6 +217,7 @@ def main(argv):
             return 1
         results.append((title, load(paths)))
     table(results)
+    peer_table(results)
     return 0
 
 

@@ -46,7 +46,7 @@ if(LISTAS_INSTALL)
     COMPONENT demo)
   if(LISTAS_DOCS)
     install(
-      FILES ${listas_docs_dir}/man/man1/listas.1.gz
+      FILES ${listas_docs_dir}/man/man1/listas.1
       DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
       COMPONENT demo)
   endif()

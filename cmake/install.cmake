@@ -1,11 +1,10 @@
 # Install rules: the headers, the library (archive or shared, or both), a
 # CMake package (find_package(listas CONFIG)), a pkg-config file, the
-# manuals, the licence and the history. Also the packages that CPack makes
+# manuals, the licence and the history. Also the tarball that CPack makes
 # from them.
 #
-# Each file belongs to a component, which the Debian packages follow:
-# runtime (the shared library), dev (what building against it needs) and
-# demo (the program and its manual).
+# Each file belongs to a component: runtime (the shared library), dev (what
+# building against it needs) and demo (the program and its manual).
 
 include(CMakePackageConfigHelpers)
 
@@ -33,9 +32,12 @@ install(
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
           NAMELINK_COMPONENT dev)
+# Beside the shared library, the archive is listas::listas_static.
 if(TARGET listas_static)
-  install(TARGETS listas_static ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-                                        COMPONENT dev)
+  install(
+    TARGETS listas_static
+    EXPORT listas-targets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 endif()
 install(
   FILES ${listas_headers}

@@ -1,12 +1,13 @@
 # Makes the HTML reference and the manuals in DIR (html/, man/man1/,
 # man/man3/) from DIR/Doxyfile and DIR/listas.1: the docs target.
 #
-# The manuals are readied for installing as Debian wants them: each page
-# compressed with gzip -9n, and each name that Doxygen gives a page of its
-# own that only points to another (".so man3/lista.3", one a function or a
-# type) made a symbolic link to that page. The pages of the header files
-# repeat the lists of their modules' pages without the contracts, so they
-# are dropped, and the names that pointed to them point to their modules.
+# Each name that Doxygen gives a page of its own (a function, a type) is a
+# page that only points to another (".so man3/lista.3"), which man follows
+# and Debian's packaging turns into a symbolic link. The pages of the header
+# files repeat the lists of their modules' pages without the contracts, so
+# they are dropped, and the names that pointed to them point to their
+# modules. Doxygen dates the pages from SOURCE_DATE_EPOCH when it is set,
+# in UTC here whatever the local time zone.
 #
 #   cmake -DDIR=<docs folder> -P make-docs.cmake
 
@@ -18,28 +19,18 @@ if(NOT DOXYGEN)
 endif()
 
 file(REMOVE_RECURSE ${DIR}/man ${DIR}/html)
-execute_process(COMMAND ${DOXYGEN} ${DIR}/Doxyfile COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${DOXYGEN} ${DIR}/Doxyfile
+                COMMAND_ERROR_IS_FATAL ANY)
 file(MAKE_DIRECTORY ${DIR}/man/man1)
 file(COPY_FILE ${DIR}/listas.1 ${DIR}/man/man1/listas.1)
 
 file(GLOB pages ${DIR}/man/man*/*.[1-9])
-set(links)
 foreach(page IN LISTS pages)
   file(READ ${page} text)
-  if(text MATCHES "^\\.so man[1-9]/([^\n]+)\n?$")
-    # lista.h.3 stands for lista.3.
-    string(REGEX REPLACE "\\.h\\.3$" ".3" target "${CMAKE_MATCH_1}")
-    list(APPEND links "${page}=${target}")
+  if(text MATCHES "^\\.so man([1-9])/(.+)\\.h\\.3\n?$")
+    file(WRITE ${page} ".so man${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.3\n")
   elseif(page MATCHES "\\.h\\.3$")
     file(REMOVE ${page})
-  else()
-    execute_process(COMMAND gzip -9nf ${page} COMMAND_ERROR_IS_FATAL ANY)
   endif()
-endforeach()
-foreach(link IN LISTS links)
-  string(REGEX REPLACE "=.*" "" page "${link}")
-  string(REGEX REPLACE ".*=" "" target "${link}")
-  file(REMOVE ${page})
-  file(CREATE_LINK ${target}.gz ${page}.gz SYMBOLIC)
 endforeach()
 file(TOUCH ${DIR}/stamp)

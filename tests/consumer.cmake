@@ -18,6 +18,9 @@
 #                   CMake project;
 #   compilers       the installed archive in C++ programs built by each
 #                   compiler, with LTO and without;
+#   inlined         the library built for an install by each compiler, shared
+#                   and static: no call of its own functions through the PLT,
+#                   and no call of elem_get_id from the lists;
 #   shared_object   the installed archive linked into a shared object;
 #   subfolder       the project as a subfolder of a Release project, through
 #                   add_subdirectory and through FetchContent, with LTO and
@@ -42,13 +45,7 @@
 #                   the ABI baseline tests/abi/liblistas.so.2.abi; and the
 #                   check itself: a changed parameter type fails it, an
 #                   added function in a new version node passes it;
-#   abi_baseline    writes that baseline anew (the abi-baseline target);
-#   deb             the packages made by CPack from this build tree (the
-#                   package preset's): liblistas2, liblistas-dev and listas,
-#                   their fields, control files and contents, their manuals
-#                   rendered, the example built against them and the demo
-#                   run from them, the binaries' hardening, lintian
-#                   --pedantic; and the tarball, built against.
+#   abi_baseline    writes that baseline anew (the abi-baseline target).
 
 cmake_policy(VERSION 3.25)
 include(${FACTS})
@@ -256,6 +253,39 @@ elseif(STEP STREQUAL "compilers")
           ${example}/main.cpp ${archive} ${link_flags} -o ${program})
       check_output(${program})
     endforeach()
+  endforeach()
+
+elseif(STEP STREQUAL "inlined")
+  # The library as a user builds it for an install, by each compiler:
+  # inside the shared library no call of its own functions goes through the
+  # PLT, and in neither library do the lists call elem_get_id.
+  need(CXX_COMPILERS "g++ clang")
+  need(OBJDUMP binutils)
+  foreach(compiler IN LISTS CXX_COMPILERS)
+    get_filename_component(name ${compiler} NAME)
+    set(dir ${WORK}/inlined-${name})
+    file(REMOVE_RECURSE ${dir})
+    run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${dir} -G ${GENERATOR}
+        -DCMAKE_CXX_COMPILER=${compiler} -DCMAKE_BUILD_TYPE=Release
+        -DLISTAS_DEVELOPER_MODE=OFF -DBUILD_SHARED_LIBS=ON
+        -DLISTAS_STATIC_TOO=ON)
+    run(${CMAKE_COMMAND} --build ${dir})
+    execute_process(COMMAND ${OBJDUMP} -d ${dir}/liblistas.so.${VERSION}
+                    OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]*(call|jmp)[^\n]*<(elem|lst|lstenc)_[a-z_]*@plt>"
+                 plt "${code}")
+    string(REGEX MATCHALL "[^\n]*call[^\n]*<elem_get_id[>+@][^\n]*" getter
+                 "${code}")
+    execute_process(COMMAND ${OBJDUMP} -dr ${dir}/liblistas.a
+                    OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]*R_X86_64_[A-Z0-9_]+[ \t]+elem_get_id[^\n]*"
+                 archive "${code}")
+    if(plt OR getter OR archive)
+      string(REPLACE ";" "\n" found "${plt};${getter};${archive}")
+      message(FATAL_ERROR "built by ${name}, the library calls its own "
+                          "functions through the PLT or calls elem_get_id:\n"
+                          "${found}")
+    endif()
   endforeach()
 
 elseif(STEP STREQUAL "shared_object")
@@ -509,139 +539,6 @@ elseif(STEP STREQUAL "abi_baseline")
       --exported-interfaces-only --out-file ${baseline}
       ${WORK}/abi/liblistas.so.${VERSION})
   message(STATUS "wrote ${baseline}")
-
-elseif(STEP STREQUAL "deb")
-  need(DPKG_DEB dpkg)
-  need(LINTIAN lintian)
-  need(MAN man-db)
-  set(dir ${WORK}/deb)
-  set(root ${dir}/root)
-  file(REMOVE_RECURSE ${dir})
-  run(cpack --config ${BUILD_DIR}/CPackConfig.cmake -B ${dir})
-
-  # Each package: its fields, its control files and the files it must
-  # hold; all three unpacked into one tree.
-  set(runtime liblistas2)
-  foreach(
-    package IN
-    ITEMS "${runtime}|libs|same|libc6.*, libstdc\\+\\+6|shlibs,triggers,symbols"
-          "liblistas-dev|libdevel|same|${runtime} \\(= ${VERSION}\\)\n|"
-          "listas|misc|foreign|${runtime} \\(>= ${VERSION}\\).*libstdc\\+\\+6|")
-    string(REPLACE "|" ";" fields "${package}")
-    list(GET fields 0 name)
-    list(GET fields 1 section)
-    list(GET fields 2 multiarch)
-    list(GET fields 3 depends)
-    list(GET fields 4 control)
-    string(REPLACE "," ";" control "${control}")
-    file(GLOB deb ${dir}/${name}_${VERSION}_*.deb)
-    if(NOT deb)
-      message(FATAL_ERROR "cpack made no ${name}_${VERSION} package in ${dir}")
-    endif()
-    execute_process(COMMAND ${DPKG_DEB} -f ${deb} Section Multi-Arch Depends
-                    OUTPUT_VARIABLE info COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT info MATCHES "Section: ${section}\n"
-       OR NOT info MATCHES "Multi-Arch: ${multiarch}\n"
-       OR NOT info MATCHES "Depends: [^\n]*${depends}")
-      message(FATAL_ERROR "${name}: expected section ${section}, Multi-Arch "
-                          "${multiarch}, Depends ${depends}; got:\n${info}")
-    endif()
-    execute_process(COMMAND ${DPKG_DEB} --ctrl-tarfile ${deb}
-                    COMMAND tar -t OUTPUT_VARIABLE members
-                    COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX REPLACE "\\./|\n$" "" members "${members}")
-    string(REPLACE "\n" ";" members "${members}")
-    list(REMOVE_ITEM members "" control md5sums)
-    list(SORT members)
-    list(SORT control)
-    if(NOT members STREQUAL control)
-      message(FATAL_ERROR "${name}'s control files are '${members}', "
-                          "expected '${control}' (no maintainer script)")
-    endif()
-    run(${DPKG_DEB} -x ${deb} ${root})
-    list(APPEND debs ${deb})
-  endforeach()
-  file(GLOB deb ${dir}/${runtime}_${VERSION}_*.deb)
-  execute_process(COMMAND ${DPKG_DEB} --info ${deb} triggers
-                  OUTPUT_VARIABLE triggers COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT triggers STREQUAL "activate-noawait ldconfig\n")
-    message(FATAL_ERROR "${runtime}'s triggers are:\n${triggers}")
-  endif()
-
-  file(GLOB libdir ${root}/usr/lib/*-*)
-  set(files
-      ${libdir}/liblistas.so.${VERSION} ${libdir}/liblistas.so.2
-      usr/share/doc/${runtime}/copyright usr/share/doc/${runtime}/changelog.gz
-      usr/include/listas/elemento.h usr/include/listas/lista.h
-      usr/include/listas/listaenc.h ${libdir}/liblistas.so
-      ${libdir}/liblistas.a ${libdir}/cmake/listas/listas-config.cmake
-      ${libdir}/pkgconfig/listas.pc usr/share/man/man3/listas.3.gz
-      usr/share/man/man3/lst_remover.3.gz
-      usr/share/man/man3/lstenc_inserir_em_ordem.3.gz
-      usr/share/doc/liblistas-dev/copyright usr/bin/listas
-      usr/share/man/man1/listas.1.gz usr/share/doc/listas/copyright)
-  foreach(file IN LISTS files)
-    if(NOT IS_ABSOLUTE ${file})
-      set(file ${root}/${file})
-    endif()
-    if(NOT EXISTS ${file})
-      message(FATAL_ERROR "no package holds ${file}")
-    endif()
-  endforeach()
-
-  # Every manual renders without a warning.
-  file(GLOB_RECURSE manuals ${root}/usr/share/man/*.gz)
-  foreach(manual IN LISTS manuals)
-    execute_process(
-      COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 ${MAN} --warnings -l ${manual}
-      OUTPUT_QUIET ERROR_VARIABLE warnings RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
-      message(FATAL_ERROR "man --warnings -l ${manual}:\n${warnings}")
-    endif()
-  endforeach()
-
-  # Built against the packages' contents, and the demo from them.
-  cmake_example(deb_find_package ${example} -DCMAKE_PREFIX_PATH=${root}/usr)
-  pkg_config_example(deb_pkg_config ${root}/usr)
-  check_transcript("the packaged demo" ${CMAKE_COMMAND} -E env
-                   LD_LIBRARY_PATH=${libdir} ${root}/usr/bin/listas)
-
-  # Hardened as Debian builds: read-only relocations, bound at start, and
-  # fortified calls.
-  if(HARDENED)
-    foreach(binary IN ITEMS ${root}/usr/bin/listas ${libdir}/liblistas.so.${VERSION})
-      execute_process(COMMAND ${READELF} -lWd ${binary} OUTPUT_VARIABLE elf
-                      COMMAND_ERROR_IS_FATAL ANY)
-      execute_process(COMMAND ${NM} -D ${binary} OUTPUT_VARIABLE symbols
-                      COMMAND_ERROR_IS_FATAL ANY)
-      if(NOT elf MATCHES "GNU_RELRO" OR NOT elf MATCHES "BIND_NOW"
-         OR NOT symbols MATCHES "__printf_chk")
-        message(FATAL_ERROR "${binary} lacks RELRO, BIND_NOW or fortified "
-                            "calls:\n${elf}${symbols}")
-      endif()
-    endforeach()
-  endif()
-
-  # The tarball, in a plain layout, built against where it is unpacked.
-  file(GLOB tarball ${dir}/listas-${VERSION}-*.tar.gz)
-  set(plain ${dir}/plain)
-  file(MAKE_DIRECTORY ${plain})
-  run(tar -xzf ${tarball} -C ${plain} --strip-components=1)
-  foreach(file IN ITEMS lib/liblistas.so.2 lib/liblistas.a bin/listas
-                        lib/pkgconfig/listas.pc lib/cmake/listas)
-    if(NOT EXISTS ${plain}/${file})
-      message(FATAL_ERROR "${tarball} holds no ${file}")
-    endif()
-  endforeach()
-  cmake_example(tgz_find_package ${example} -DCMAKE_PREFIX_PATH=${plain})
-  pkg_config_example(tgz_pkg_config ${plain})
-
-  # Errors and warnings fail, pedantic ones too; notes are shown.
-  execute_process(COMMAND ${LINTIAN} --pedantic --fail-on error,warning
-                          --tag-display-limit 0 ${debs} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "lintian --pedantic found errors or warnings")
-  endif()
 
 else()
   message(FATAL_ERROR "unknown STEP '${STEP}'")

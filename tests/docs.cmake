@@ -23,6 +23,7 @@ function(render page out)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 LC_ALL=C ${MAN} --warnings -l
             ${page}
+    WORKING_DIRECTORY ${DOCS}/man
     OUTPUT_VARIABLE text ERROR_VARIABLE warnings RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man --warnings -l ${page} (status ${status}):\n"
@@ -32,26 +33,28 @@ function(render page out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB manuals LIST_DIRECTORIES false ${DOCS}/man/man1/*.gz
-     ${DOCS}/man/man3/*.gz)
+file(GLOB manuals LIST_DIRECTORIES false ${DOCS}/man/man1/*.1
+     ${DOCS}/man/man3/*.3)
 if(NOT manuals)
   message(FATAL_ERROR "no manuals in ${DOCS}/man")
 endif()
 set(names)
 foreach(manual IN LISTS manuals)
   render(${manual} text)
-  execute_process(COMMAND gzip -dc ${manual} OUTPUT_VARIABLE roff
-                  COMMAND_ERROR_IS_FATAL ANY)
+  file(READ ${manual} roff)
   if(roff MATCHES "\\\\\\(e[nm]|\\\\\\[e[nm]\\]|–|—")
     message(FATAL_ERROR "${manual} has a typographic dash:\n${roff}")
   endif()
-  get_filename_component(name ${manual} NAME)
-  string(REGEX REPLACE "\\.[1-9]\\.gz$" "" name "${name}")
-  if(IS_SYMLINK ${manual})
-    file(READ_SYMLINK ${manual} target)
-    if(NOT EXISTS ${DOCS}/man/man3/${target} OR IS_SYMLINK
-                                                ${DOCS}/man/man3/${target})
+  get_filename_component(page ${manual} NAME)
+  string(REGEX REPLACE "\\.[1-9]$" "" name "${page}")
+  if(roff MATCHES "^\\.so man[1-9]/([^\n]+)\n?$")
+    set(target ${CMAKE_MATCH_1})
+    if(NOT EXISTS ${DOCS}/man/man3/${target})
       message(FATAL_ERROR "man 3 ${name} opens ${target}, which is no page")
+    endif()
+    file(READ ${DOCS}/man/man3/${target} target_roff)
+    if(target_roff MATCHES "^\\.so ")
+      message(FATAL_ERROR "man 3 ${name} opens ${target}, which only points on")
     endif()
     if(NOT text MATCHES "[^a-z_]${name}[^a-z_]")
       message(FATAL_ERROR "man 3 ${name} opens ${target}, which does not "
@@ -59,8 +62,6 @@ foreach(manual IN LISTS manuals)
     endif()
     list(APPEND names ${name})
   else()
-    get_filename_component(page ${manual} NAME)
-    string(REGEX REPLACE "\\.gz$" "" page "${page}")
     set(rendered_${page} "${text}")
     # NAME holds one line, the page's name and what it is.
     if(NOT roff MATCHES "\n\\.SH \"?NAME\"?\n[^\n]+ \\\\- [^\n]+\n\\.SH")

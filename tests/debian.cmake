@@ -1,0 +1,408 @@
+# The Debian packages as a packager builds them, with dpkg-buildpackage from
+# debian/, and the tarball as CPack makes it; then what each must be:
+#
+# - built twice, from copies of the source in two folders on two file
+#   systems, under umask 022 and 002, in two time zones, at two times: the
+#   .debs and the tarball byte for byte the same (diffoscope's report when
+#   they are not);
+# - each package holds its own files and no other: the shared library in
+#   liblistas2; the headers, the links, the archive, the CMake package,
+#   listas.pc and the section-3 manuals in liblistas-dev; the demo and
+#   listas(1) in listas; with their sections, Multi-Arch and Depends, and
+#   liblistas2's symbols, shlibs and ldconfig trigger, without maintainer
+#   scripts;
+# - a program linked to the library depends, by dpkg-shlibdeps, on
+#   liblistas2 (>= 2.0.0), the release that brought its symbols;
+# - every packaged binary hardened (read-only relocations bound at start,
+#   the stack protector, fortified calls in the demo, a position-independent
+#   demo) and without a run path;
+# - lintian --pedantic finds nothing, information included, in the .debs,
+#   the .changes and the source package;
+# - programs build against the packages' files (find_package, the archive
+#   through listas::listas_static and through pkg-config --static, the
+#   shared library through pkg-config), and the demo prints its transcript;
+#   and the same against the unpacked tarball.
+#
+#   cmake -DSOURCE_DIR=<source> -DWORK=<scratch> -DVERSION=<version>
+#         -DGENERATOR=<generator> -P debian.cmake
+
+cmake_policy(VERSION 3.25)
+
+function(run)
+  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    string(REPLACE ";" " " command "${ARGV}")
+    message(FATAL_ERROR "failed (${status}): ${command}")
+  endif()
+endfunction()
+
+# Finds a tool or fails naming the Debian package that has it.
+function(need variable tool package)
+  find_program(${variable} ${tool})
+  if(NOT ${variable})
+    message(FATAL_ERROR "${tool} was not found, so this check cannot run: "
+                        "install the Debian package ${package}")
+  endif()
+endfunction()
+need(GIT git git)
+need(DPKG_BUILDPACKAGE dpkg-buildpackage dpkg-dev)
+need(DPKG_DEB dpkg-deb dpkg)
+need(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
+need(DH dh debhelper)
+need(LINTIAN lintian lintian)
+need(READELF readelf binutils)
+need(PKG_CONFIG pkg-config pkg-config)
+need(CC cc gcc)
+need(CXX c++ g++)
+
+file(READ ${SOURCE_DIR}/tests/demo_transcript.txt transcript)
+file(READ ${SOURCE_DIR}/examples/consumer/expected.txt example_output)
+function(expect_output what expected)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "${what} exited with ${status} and wrote:\n${out}"
+                        "expected:\n${expected}")
+  endif()
+endfunction()
+
+# ---- Two builds ------------------------------------------------------------
+#
+# The second folder is on another file system where there is one (a tmpfs
+# in /dev/shm), under another name and depth.
+
+file(REMOVE_RECURSE ${WORK})
+set(other /dev/shm)
+if(NOT IS_DIRECTORY ${other})
+  set(other ${WORK})
+endif()
+string(RANDOM LENGTH 8 tag)
+set(builds ${WORK}/a ${other}/listas-reproducible-${tag}/b/deeper)
+set(umasks 022 002)
+set(zones UTC JST-9)
+execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} ls-files -co --exclude-standard
+                OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" files "${files}")
+foreach(i RANGE 1)
+  list(GET builds ${i} dir)
+  list(GET umasks ${i} umask)
+  list(GET zones ${i} zone)
+  set(source ${dir}/listas-${VERSION})
+  foreach(file IN LISTS files)
+    if(EXISTS ${SOURCE_DIR}/${file} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${file})
+      get_filename_component(folder ${source}/${file} DIRECTORY)
+      file(COPY ${SOURCE_DIR}/${file} DESTINATION ${folder})
+    endif()
+  endforeach()
+  set(in_shell sh -c "umask ${umask} && exec \"$@\"" sh ${CMAKE_COMMAND} -E
+               env TZ=${zone} DEB_BUILD_OPTIONS=nocheck)
+  # The packages, the source package with them in the first build.
+  set(what -b)
+  if(i EQUAL 0)
+    set(what "")
+  endif()
+  execute_process(COMMAND ${in_shell} ${DPKG_BUILDPACKAGE} -us -uc ${what}
+                  WORKING_DIRECTORY ${source} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-buildpackage failed (${status}) in ${source}")
+  endif()
+  # The tarball, in a plain layout, dated as the packages are.
+  execute_process(COMMAND dpkg-parsechangelog -l ${source}/debian/changelog
+                          -S Timestamp OUTPUT_VARIABLE epoch
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  run(${in_shell} SOURCE_DATE_EPOCH=${epoch} ${CMAKE_COMMAND} -S ${source}
+      -B ${dir}/tarball -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
+      -DBUILD_SHARED_LIBS=ON -DLISTAS_STATIC_TOO=ON -DLISTAS_DOCS=ON
+      -DLISTAS_STATIC_RUNTIME=OFF -DLISTAS_BUILD_TESTS=OFF -DLISTAS_LINT=OFF
+      -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_BUILD_RPATH_USE_ORIGIN=ON)
+  run(${in_shell} SOURCE_DATE_EPOCH=${epoch} ${CMAKE_COMMAND} --build
+      ${dir}/tarball)
+  execute_process(COMMAND ${in_shell} SOURCE_DATE_EPOCH=${epoch} cpack -G TGZ
+                          -B ${dir}/tarball/out
+                  WORKING_DIRECTORY ${dir}/tarball OUTPUT_QUIET
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+list(GET builds 0 first)
+list(GET builds 1 second)
+file(GLOB debs RELATIVE ${first} ${first}/*.deb ${first}/*.ddeb)
+file(GLOB tarballs RELATIVE ${first} ${first}/tarball/out/*.tar.gz)
+set(different)
+foreach(file IN LISTS debs tarballs)
+  file(SHA256 ${first}/${file} one)
+  if(EXISTS ${second}/${file})
+    file(SHA256 ${second}/${file} two)
+  else()
+    set(two "(missing)")
+  endif()
+  if(NOT one STREQUAL two)
+    list(APPEND different ${file})
+  endif()
+endforeach()
+if(different)
+  find_program(DIFFOSCOPE diffoscope)
+  foreach(file IN LISTS different)
+    if(DIFFOSCOPE)
+      execute_process(COMMAND ${DIFFOSCOPE} ${first}/${file} ${second}/${file})
+    endif()
+  endforeach()
+  if(NOT DIFFOSCOPE)
+    set(hint " (install diffoscope-minimal for a report of how)")
+  endif()
+  message(FATAL_ERROR "two builds differ in ${different}${hint}")
+endif()
+get_filename_component(top ${second} DIRECTORY)
+get_filename_component(top ${top} DIRECTORY)
+file(REMOVE_RECURSE ${top})
+
+# ---- What each package holds ---------------------------------------------------
+
+execute_process(COMMAND dpkg-architecture -q DEB_HOST_MULTIARCH
+                OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set(lib usr/lib/${triplet})
+set(runtime liblistas2)
+# Per package: section, Multi-Arch, a pattern of Depends, control files,
+# and the patterns of the files it holds, each of which must match at least
+# one file (the manuals of section 3 are many).
+set(liblistas2_fields "libs|same|libc6 .*libstdc\\+\\+6|md5sums,shlibs,symbols,triggers")
+set(liblistas2_files
+    "${lib}/liblistas\\.so\\.2" "${lib}/liblistas\\.so\\.${VERSION}"
+    "usr/share/doc/liblistas2/changelog\\.gz"
+    "usr/share/doc/liblistas2/copyright")
+set(liblistas-dev_fields
+    "libdevel|same|^${runtime} \\(= ${VERSION}\\)$|md5sums")
+set(liblistas-dev_files
+    "usr/include/listas/elemento\\.h" "usr/include/listas/lista\\.h"
+    "usr/include/listas/listaenc\\.h" "${lib}/liblistas\\.so"
+    "${lib}/liblistas\\.a" "${lib}/pkgconfig/listas\\.pc"
+    "${lib}/cmake/listas/listas-config\\.cmake"
+    "${lib}/cmake/listas/listas-config-version\\.cmake"
+    "${lib}/cmake/listas/listas-targets(-none)?\\.cmake"
+    "usr/share/man/man3/[a-z_]+\\.3\\.gz"
+    "usr/share/doc/liblistas-dev/examples/(c|consumer)/[a-zA-Z_.]+"
+    "usr/share/doc/liblistas-dev/changelog\\.gz"
+    "usr/share/doc/liblistas-dev/copyright")
+set(listas_fields "misc|foreign|${runtime} \\(>= 2\\.0\\.0\\).*libstdc\\+\\+6|md5sums")
+set(listas_files
+    "usr/bin/listas" "usr/share/man/man1/listas\\.1\\.gz"
+    "usr/share/doc/listas/changelog\\.gz" "usr/share/doc/listas/copyright")
+set(root ${WORK}/root)
+foreach(name IN ITEMS liblistas2 liblistas-dev listas)
+  file(GLOB deb ${first}/${name}_${VERSION}_*.deb)
+  if(NOT deb)
+    message(FATAL_ERROR "dpkg-buildpackage made no ${name}_${VERSION} package")
+  endif()
+  string(REPLACE "|" ";" fields "${${name}_fields}")
+  list(GET fields 0 section)
+  list(GET fields 1 multiarch)
+  list(GET fields 2 depends)
+  list(GET fields 3 control)
+  string(REPLACE "," ";" control "${control}")
+  foreach(field IN ITEMS Section Multi-Arch Depends)
+    execute_process(COMMAND ${DPKG_DEB} -f ${deb} ${field} OUTPUT_VARIABLE value
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(${field} "${value}")
+  endforeach()
+  if(NOT Section STREQUAL section OR NOT Multi-Arch STREQUAL multiarch
+     OR NOT Depends MATCHES "${depends}")
+    message(FATAL_ERROR "${name}: expected section ${section}, Multi-Arch "
+                        "${multiarch} and Depends matching '${depends}'; got "
+                        "${Section}, ${Multi-Arch}, '${Depends}'")
+  endif()
+  execute_process(COMMAND ${DPKG_DEB} --ctrl-tarfile ${deb} COMMAND tar -t
+                  OUTPUT_VARIABLE members COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "\\./|\n$" "" members "${members}")
+  string(REPLACE "\n" ";" members "${members}")
+  list(REMOVE_ITEM members "" control)
+  list(SORT members)
+  if(NOT members STREQUAL control)
+    message(FATAL_ERROR "${name}'s control files are '${members}', "
+                        "expected '${control}' (no maintainer script)")
+  endif()
+  # Its files, symbolic links included, but not its folders.
+  execute_process(COMMAND ${DPKG_DEB} --fsys-tarfile ${deb} COMMAND tar -tv
+                  OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^\n]+" entries "${listing}")
+  set(held)
+  foreach(entry IN LISTS entries)
+    if(NOT entry MATCHES "^d" AND entry MATCHES " \\./([^ ]+)( -> .*)?$")
+      list(APPEND held ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  foreach(file IN LISTS held)
+    set(allowed OFF)
+    foreach(pattern IN LISTS ${name}_files)
+      if(file MATCHES "^${pattern}$")
+        set(allowed ON)
+      endif()
+    endforeach()
+    if(NOT allowed)
+      message(FATAL_ERROR "${name} holds ${file}, which is not its to hold")
+    endif()
+  endforeach()
+  foreach(pattern IN LISTS ${name}_files)
+    set(found OFF)
+    foreach(file IN LISTS held)
+      if(file MATCHES "^${pattern}$")
+        set(found ON)
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "${name} holds no file like ${pattern}")
+    endif()
+  endforeach()
+  run(${DPKG_DEB} -x ${deb} ${root})
+  set(${name}_deb ${deb})
+endforeach()
+
+execute_process(COMMAND ${DPKG_DEB} --info ${liblistas2_deb} shlibs
+                OUTPUT_VARIABLE shlibs COMMAND_ERROR_IS_FATAL ANY)
+if(NOT shlibs STREQUAL "liblistas 2 liblistas2 (>= 2.0.0)\n")
+  message(FATAL_ERROR "liblistas2's shlibs are:\n${shlibs}")
+endif()
+execute_process(COMMAND ${DPKG_DEB} --info ${liblistas2_deb} triggers
+                OUTPUT_VARIABLE triggers COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "#[^\n]*\n" "" triggers "${triggers}")
+if(NOT triggers STREQUAL "activate-noawait ldconfig\n")
+  message(FATAL_ERROR "liblistas2's triggers are:\n${triggers}")
+endif()
+
+# ---- What a program linked to the library depends on --------------------------
+
+set(dir ${WORK}/shlibdeps)
+file(MAKE_DIRECTORY ${dir}/debian)
+file(WRITE ${dir}/debian/control "Source: x\n\nPackage: x\nArchitecture: any\n")
+run(${CC} -std=c99 -I${root}/usr/include ${SOURCE_DIR}/examples/c/main.c
+    -L${root}/${lib} -llistas -o ${dir}/program)
+run(${DPKG_DEB} -R ${liblistas2_deb} ${dir}/liblistas2)
+execute_process(
+  COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${lib} -S${dir}/liblistas2 program
+  WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE depends RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT depends MATCHES "liblistas2 \\(>= 2\\.0\\.0\\)"
+   OR depends MATCHES "liblistas2 \\([^>]")
+  message(FATAL_ERROR "a program linked to liblistas.so.2 would depend on: "
+                      "${depends}expected liblistas2 (>= 2.0.0)")
+endif()
+
+# ---- Hardened, without a run path ---------------------------------------------
+
+foreach(binary IN ITEMS usr/bin/listas ${lib}/liblistas.so.${VERSION})
+  execute_process(COMMAND ${READELF} -hlWd --dyn-syms ${root}/${binary}
+                  OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
+  set(lacks)
+  if(NOT elf MATCHES "GNU_RELRO")
+    list(APPEND lacks "read-only relocations (GNU_RELRO)")
+  endif()
+  if(NOT elf MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW|\\(FLAGS_1\\)[^\n]*NOW")
+    list(APPEND lacks "binding at start (BIND_NOW)")
+  endif()
+  if(NOT elf MATCHES "__stack_chk_fail")
+    list(APPEND lacks "the stack protector (__stack_chk_fail)")
+  endif()
+  if(binary MATCHES "bin/" AND NOT elf MATCHES "__printf_chk")
+    list(APPEND lacks "fortified calls (__printf_chk)")
+  endif()
+  if(binary MATCHES "bin/" AND NOT elf MATCHES "Type: +DYN")
+    list(APPEND lacks "position independence (PIE)")
+  endif()
+  if(elf MATCHES "\\((RPATH|RUNPATH)\\)")
+    list(APPEND lacks "the absence of a run path")
+  endif()
+  if(lacks)
+    list(JOIN lacks ", " lacks)
+    message(FATAL_ERROR "${binary} lacks ${lacks}:\n${elf}")
+  endif()
+endforeach()
+
+# ---- lintian, at every level ------------------------------------------------------
+
+file(GLOB changes ${first}/listas_${VERSION}_*.changes)
+execute_process(
+  COMMAND ${LINTIAN} --pedantic --fail-on error,warning,info
+          --display-info --tag-display-limit 0 ${changes}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lintian --pedantic found errors, warnings or "
+                      "information in ${changes}")
+endif()
+
+# ---- Programs built against the packages and the tarball ------------------------
+
+# A program of examples/ against the files under prefix: its CMake project,
+# its C example through pkg-config, and what each prints.
+function(build_against name prefix libdir)
+  set(dir ${WORK}/${name})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${dir}/cmake -G
+      ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix})
+  run(${CMAKE_COMMAND} --build ${dir}/cmake)
+  expect_output("${name}: examples/consumer"
+                "${example_output}" ${CMAKE_COMMAND} -E env
+                LD_LIBRARY_PATH=${libdir} ${dir}/cmake/consumer)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${libdir}/pkgconfig
+            ${PKG_CONFIG} --cflags --libs listas
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  run(${CC} -std=c99 ${SOURCE_DIR}/examples/c/main.c ${flags}
+      -Wl,-rpath,${libdir} -o ${dir}/c_shared)
+  expect_output("${name}: examples/c through pkg-config" "${example_output}"
+                ${dir}/c_shared)
+  execute_process(COMMAND ${READELF} -d ${dir}/c_shared OUTPUT_VARIABLE elf
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT elf MATCHES "liblistas\\.so\\.2")
+    message(FATAL_ERROR "${name}: pkg-config's flags did not link "
+                        "liblistas.so.2")
+  endif()
+endfunction()
+
+build_against(deb ${root}/usr ${root}/${lib})
+expect_output("the packaged demo" "${transcript}" ${CMAKE_COMMAND} -E env
+              LD_LIBRARY_PATH=${root}/${lib} ${root}/usr/bin/listas)
+
+# The archive, as users ask for it: a static link through pkg-config
+# --static, and listas::listas_static from the CMake package. Neither needs
+# liblistas.so.2.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${root}/${lib}/pkgconfig
+          ${PKG_CONFIG} --cflags --libs --static listas
+  OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+run(${CC} -static -std=c99 ${SOURCE_DIR}/examples/c/main.c ${flags} -o
+    ${WORK}/deb/c_static)
+set(dir ${WORK}/deb/cmake_static)
+file(MAKE_DIRECTORY ${dir})
+file(WRITE ${dir}/CMakeLists.txt
+     "cmake_minimum_required(VERSION 3.25)\nproject(c_static LANGUAGES C)\n"
+     "find_package(listas 2.0 CONFIG REQUIRED)\n"
+     "add_executable(c_static ${SOURCE_DIR}/examples/c/main.c)\n"
+     "target_link_libraries(c_static PRIVATE listas::listas_static)\n")
+run(${CMAKE_COMMAND} -S ${dir} -B ${dir}/build -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${root}/usr)
+run(${CMAKE_COMMAND} --build ${dir}/build)
+foreach(program IN ITEMS ${WORK}/deb/c_static ${dir}/build/c_static)
+  expect_output("${program}, linked to the archive" "${example_output}"
+                ${program})
+  execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE elf
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(elf MATCHES "liblistas\\.so")
+    message(FATAL_ERROR "${program} was to link the archive, and needs:\n"
+                        "${elf}")
+  endif()
+endforeach()
+
+# The tarball: a plain layout, unpacked anywhere.
+set(plain ${WORK}/plain)
+file(MAKE_DIRECTORY ${plain})
+list(GET tarballs 0 tarball)
+run(tar -xzf ${first}/${tarball} -C ${plain} --strip-components=1)
+foreach(file IN ITEMS lib/liblistas.so.2 lib/liblistas.a bin/listas
+                      lib/pkgconfig/listas.pc lib/cmake/listas
+                      share/man/man3/lst_remover.3 share/man/man1/listas.1)
+  if(NOT EXISTS ${plain}/${file})
+    message(FATAL_ERROR "${tarball} holds no ${file}")
+  endif()
+endforeach()
+build_against(tgz ${plain} ${plain}/lib)
+expect_output("the tarball's demo" "${transcript}" ${plain}/bin/listas)
