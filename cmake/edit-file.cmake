@@ -1,6 +1,6 @@
 # listas_edit(file text new): replaces text with new in file, and fails
-# when text is not there. For the scripts that rewrite generated or copied
-# files (the tarball's layout, the ABI test's altered sources).
+# when text is not there. For the scripts that rewrite copied files (the ABI
+# test's altered sources).
 function(listas_edit file text new)
   file(READ ${file} content)
   string(FIND "${content}" "${text}" at)

@@ -13,8 +13,15 @@
 /// Allocation failure: elem_criar() allocates with new and lets
 /// std::bad_alloc propagate; when it does, nothing has been allocated. A C
 /// caller cannot catch it: the exception finds no handler, so the process
-/// ends through std::terminate, which aborts it (SIGABRT, with a line on
-/// standard error that names std::bad_alloc) before any frame is unwound.
+/// ends through std::terminate, which aborts it (SIGABRT, status 134 in a
+/// shell) before any frame is unwound and without flushing stdio, so that
+/// output still buffered is lost. With GNU libstdc++, standard error then
+/// reads `terminate called after throwing an instance of 'std::bad_alloc'`
+/// and `what():  std::bad_alloc`; with `'St9bad_alloc'`, the type's mangled
+/// name, in the first line when the heap cannot hold even the demangled
+/// one; or `terminate called without an active exception` alone when it
+/// cannot hold the exception either, as when every allocation has failed
+/// since the program started.
 ///
 /// No operation checks its argument: a null or released element is the
 /// caller's error.

@@ -34,6 +34,9 @@
 #                   pkg-config by each C compiler and a C-only CMake project;
 #   ctypes          the demo's script run from Python through that shared
 #                   library: the demo's transcript, byte for byte;
+#   versions        find_package(listas X) takes the install for 2.0 up to its
+#                   own version, not for 1.0 or 3.0; pkg-config's
+#                   --modversion and version checks agree;
 #   uninstall       an install to a prefix of its own, then the uninstall
 #                   target, which leaves the prefix as it was; without the
 #                   rights to remove a file, it fails and names the file;
@@ -41,11 +44,14 @@
 #                   demo builds and runs;
 #   sanitized_shared the library built shared by clang with ASan and UBSan,
 #                   and the example linked to it;
-#   abi             the shared library built with debug information against
-#                   the ABI baseline tests/abi/liblistas.so.2.abi; and the
-#                   check itself: a changed parameter type fails it, an
-#                   added function in a new version node passes it;
-#   abi_baseline    writes that baseline anew (the abi-baseline target).
+#   abi             every release of the SONAME in CHANGELOG.md has its ABI
+#                   baseline in tests/abi/, each differing from the one
+#                   before only by additions; the shared library built with
+#                   debug information against every one; and the check
+#                   itself: a changed parameter type fails it, a function
+#                   added at a node of no release passes it;
+#   abi_baseline    writes this release's baseline, which must not exist yet
+#                   (the abi-baseline target).
 
 cmake_policy(VERSION 3.25)
 include(${FACTS})
@@ -55,19 +61,12 @@ set(shared_prefix ${WORK}/shared-prefix)
 file(GLOB archive ${prefix}/lib*/liblistas.a ${prefix}/lib/*/liblistas.a)
 set(example ${SOURCE_DIR}/examples/consumer)
 set(c_example ${SOURCE_DIR}/examples/c)
-set(baseline ${SOURCE_DIR}/tests/abi/liblistas.so.2.abi)
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
 separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS}")
 separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 set(strict_c -Wall -Wextra -Wpedantic -Wstrict-prototypes -Werror)
 
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    string(REPLACE ";" " " command "${ARGV}")
-    message(FATAL_ERROR "failed (${status}): ${command}")
-  endif()
-endfunction()
+include(${SOURCE_DIR}/tests/run.cmake)
 
 # Fails, naming the Debian packages to install, when the tools that a fact
 # names (one or a list) are not all there.
@@ -178,26 +177,62 @@ function(map_symbols out)
 endfunction()
 
 # Builds the library shared with debug information from source into dir.
+# g++ is told not to fold functions of the same code into one: a folded
+# function has no description of its own, which abidw would then miss.
 function(build_for_abi source dir)
   file(REMOVE_RECURSE ${dir})
+  execute_process(COMMAND ${CXX} --version OUTPUT_VARIABLE version)
+  set(flags "")
+  if(version MATCHES "Free Software Foundation")
+    set(flags -fno-ipa-icf)
+  endif()
   run(${CMAKE_COMMAND} -S ${source} -B ${dir} -G ${GENERATOR}
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=${CXX}
-      -DBUILD_SHARED_LIBS=ON -DLISTAS_DEVELOPER_MODE=OFF -DLISTAS_INSTALL=OFF)
+      "-DCMAKE_CXX_FLAGS=${flags}" -DBUILD_SHARED_LIBS=ON
+      -DLISTAS_DEVELOPER_MODE=OFF -DLISTAS_INSTALL=OFF)
   run(${CMAKE_COMMAND} --build ${dir})
 endfunction()
 
-# Builds the library from source into dir and compares it with the
-# baseline: the report and abidiff's status in report and status. Added
-# functions are not changes that break a caller; the records, opaque in the
-# headers, are private.
+# The releases of the library's SONAME, from CHANGELOG.md's dated headings,
+# oldest first, in releases; the baselines in tests/abi/, one a release,
+# in baselines.
+function(abi_releases)
+  string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+  file(STRINGS ${SOURCE_DIR}/CHANGELOG.md headings
+       REGEX "^## ${major}\\.[0-9]+\\.[0-9]+ - [0-9]+-")
+  set(releases)
+  foreach(heading IN LISTS headings)
+    string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" release "${heading}")
+    list(PREPEND releases ${release})
+  endforeach()
+  file(GLOB baselines RELATIVE ${SOURCE_DIR}/tests/abi ${SOURCE_DIR}/tests/abi/*.abi)
+  list(TRANSFORM baselines REPLACE "\\.abi$" "")
+  set(releases ${releases} PARENT_SCOPE)
+  set(baselines ${baselines} PARENT_SCOPE)
+endfunction()
+
+# Builds the library from source into dir and compares it with every
+# baseline: the reports and abidiff's statuses in report and status (0 when
+# all pass). Added functions are not changes that break a caller; the
+# records, opaque in the headers, are private.
 function(abi_check source dir)
   build_for_abi(${source} ${dir})
-  execute_process(
-    COMMAND ${ABIDIFF} --no-added-syms --drop-private-types --headers-dir2
-            ${source}/src ${baseline} ${dir}/liblistas.so.${VERSION}
-    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE s)
-  set(report "${out}" PARENT_SCOPE)
-  set(status "${s}" PARENT_SCOPE)
+  abi_releases()
+  set(all "")
+  set(worst 0)
+  foreach(release IN LISTS releases)
+    execute_process(
+      COMMAND ${ABIDIFF} --no-added-syms --drop-private-types --headers-dir2
+              ${source}/src ${SOURCE_DIR}/tests/abi/${release}.abi
+              ${dir}/liblistas.so.${VERSION}
+      OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE s)
+    if(NOT s EQUAL 0)
+      set(worst ${s})
+      string(APPEND all "against ${release} (abidiff status ${s}):\n${out}")
+    endif()
+  endforeach()
+  set(report "${all}" PARENT_SCOPE)
+  set(status "${worst}" PARENT_SCOPE)
 endfunction()
 
 # A fresh copy of the library's sources in dir, for the ABI check to check
@@ -214,6 +249,63 @@ if(STEP STREQUAL "install")
 
 elseif(STEP STREQUAL "find_package")
   cmake_example(find_package ${example} -DCMAKE_PREFIX_PATH=${prefix})
+
+elseif(STEP STREQUAL "versions")
+  # The versions users ask for: any 2.x up to this one, and no other major.
+  string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+  math(EXPR next_major "${major} + 1")
+  math(EXPR previous_major "${major} - 1")
+  string(REGEX REPLACE "\\.[0-9]+$" "" major_minor "${VERSION}")
+  foreach(asked IN ITEMS ${major}.0 ${major_minor} ${VERSION}
+                         ${previous_major}.0 ${next_major}.0)
+    set(dir ${WORK}/find_version-${asked})
+    file(REMOVE_RECURSE ${dir})
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/find_version -B ${dir}
+              -G ${GENERATOR} -DASKED=${asked} -DCMAKE_PREFIX_PATH=${prefix}
+      OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+    if(asked VERSION_LESS ${major} OR asked VERSION_GREATER_EQUAL ${next_major})
+      set(expected "not found")
+    else()
+      set(expected found)
+    endif()
+    if(status EQUAL 0)
+      set(got found)
+    else()
+      set(got "not found")
+    endif()
+    if(NOT got STREQUAL expected)
+      message(FATAL_ERROR "find_package(listas ${asked}) against ${VERSION}: "
+                          "${got}, expected ${expected}")
+    endif()
+  endforeach()
+  need(PKG_CONFIG pkg-config)
+  file(GLOB_RECURSE pc_file ${prefix}/listas.pc)
+  get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  execute_process(COMMAND ${PKG_CONFIG} --modversion listas
+                  OUTPUT_VARIABLE modversion OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT modversion STREQUAL VERSION)
+    message(FATAL_ERROR "pkg-config --modversion listas gives '${modversion}'"
+                        ", the project is ${VERSION}")
+  endif()
+  string(REGEX MATCH "[0-9]+$" patch "${VERSION}")
+  math(EXPR patch "${patch} + 1")
+  foreach(check IN ITEMS "--atleast-version=${major}.0.0|0"
+                         "--atleast-version=${VERSION}|0"
+                         "--atleast-version=${major_minor}.${patch}|1"
+                         "--exact-version=${VERSION}|0"
+                         "--max-version=${next_major}.0.0|0")
+    string(REPLACE "|" ";" check "${check}")
+    list(GET check 0 option)
+    list(GET check 1 expected)
+    execute_process(COMMAND ${PKG_CONFIG} ${option} listas
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL expected)
+      message(FATAL_ERROR "pkg-config ${option} listas ended with ${status}, "
+                          "expected ${expected}, for version ${VERSION}")
+    endif()
+  endforeach()
 
 elseif(STEP STREQUAL "pkg_config")
   pkg_config_example(pkg_config ${prefix})
@@ -496,15 +588,48 @@ elseif(STEP STREQUAL "sanitized_shared")
 
 elseif(STEP STREQUAL "abi")
   need(ABIDIFF abigail-tools)
+  # Every release has its baseline, and no baseline is of a version that
+  # was never released.
+  abi_releases()
+  foreach(release IN LISTS releases)
+    if(NOT release IN_LIST baselines)
+      message(FATAL_ERROR "release ${release} has no ABI baseline: make "
+                          "tests/abi/${release}.abi at that release with the "
+                          "abi-baseline target")
+    endif()
+  endforeach()
+  foreach(baseline IN LISTS baselines)
+    if(NOT baseline IN_LIST releases)
+      message(FATAL_ERROR "tests/abi/${baseline}.abi is the baseline of no "
+                          "release in CHANGELOG.md")
+    endif()
+  endforeach()
+  # Each baseline differs from the one before only by additions.
+  set(before "")
+  foreach(release IN LISTS releases)
+    if(before)
+      execute_process(
+        COMMAND ${ABIDIFF} --no-added-syms --drop-private-types
+                ${SOURCE_DIR}/tests/abi/${before}.abi
+                ${SOURCE_DIR}/tests/abi/${release}.abi
+        OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the baseline of ${release} breaks that of "
+                            "${before} (abidiff status ${status}):\n${out}")
+      endif()
+    endif()
+    set(before ${release})
+  endforeach()
+
+  # The build against every baseline.
   abi_check(${SOURCE_DIR} ${WORK}/abi)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the ABI differs from ${baseline} (abidiff status "
-                        "${status}):\n${report}")
+    message(FATAL_ERROR "the ABI breaks a release's:\n${report}")
   endif()
 
   # The check itself, on copies of the sources: elem_criar(long) links as
-  # elem_criar(int) did, and must fail it; a function added in a new node
-  # must pass it.
+  # elem_criar(int) did, and must fail it; a function added in a node that
+  # no release has must pass it.
   set(mutant ${WORK}/abi-mutant)
   copy_library_sources(${mutant})
   listas_edit(${mutant}/src/elemento.h "elem_criar(int id)"
@@ -520,19 +645,26 @@ elseif(STEP STREQUAL "abi")
   copy_library_sources(${mutant})
   listas_edit(
     ${mutant}/src/elemento.h "int elem_get_id(const elem_t *e);"
-    "int elem_get_id(const elem_t *e);\nint elem_novo(const elem_t *e);")
+    "int elem_get_id(const elem_t *e);\nint elem_teste_abi(const elem_t *e);")
   file(APPEND ${mutant}/src/elemento.cpp
-       "int elem_novo(const elem_t *e) { return e->id; }\n")
+       "int elem_teste_abi(const elem_t *e) { return e->id + 1; }\n")
   file(APPEND ${mutant}/src/listas.map
-       "LISTAS_2.1 {\n  global:\n    elem_novo;\n} LISTAS_2;\n")
+       "LISTAS_ABI_SELF_CHECK { global: elem_teste_abi; };\n")
   abi_check(${mutant} ${mutant}/build)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "a function added at LISTAS_2.1 failed the ABI "
-                        "check:\n${report}")
+    message(FATAL_ERROR "a function added at a node of no release failed the "
+                        "ABI check:\n${report}")
   endif()
 
 elseif(STEP STREQUAL "abi_baseline")
+  # The baseline of this release, written once: a release's baseline is
+  # never rewritten.
   need(ABIDW abigail-tools)
+  set(baseline ${SOURCE_DIR}/tests/abi/${VERSION}.abi)
+  if(EXISTS ${baseline})
+    message(FATAL_ERROR "${baseline} exists: a release's baseline is never "
+                        "rewritten")
+  endif()
   build_for_abi(${SOURCE_DIR} ${WORK}/abi)
   run(${ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs
       --short-locs --headers-dir ${SOURCE_DIR}/src --drop-private-types

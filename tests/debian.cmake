@@ -28,13 +28,7 @@
 
 cmake_policy(VERSION 3.25)
 
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    string(REPLACE ";" " " command "${ARGV}")
-    message(FATAL_ERROR "failed (${status}): ${command}")
-  endif()
-endfunction()
+include(${SOURCE_DIR}/tests/run.cmake)
 
 # Finds a tool or fails naming the Debian package that has it.
 function(need variable tool package)

@@ -4,7 +4,9 @@
 #   reads in its module's manual as written, not mangled by roff;
 # - every name Doxygen gives a page of its own (a function, a type) opens
 #   its module's page, which names it;
-# - listas(1) shows the demo's transcript as its test expects it;
+# - listas(1) shows the demo's transcript as its test expects it, and it and
+#   the README name the demo's messages as src/main.cpp writes them and the
+#   signals that end it;
 # - the HTML main page links every module page and names every function;
 # - no page turns a command's "--" into a typographic dash;
 # - without doxygen, the docs target fails and names it.
@@ -82,6 +84,7 @@ foreach(module IN ITEMS elemento lista listaenc)
     string(LENGTH "${CMAKE_MATCH_0}" length)
     math(EXPR at "${at} + ${length}")
     string(SUBSTRING "${header}" ${at} -1 header)
+    string(REGEX REPLACE "[ \t]+" " " span "${span}")
     string(FIND "${rendered_${module}.3}" "${span}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${module}(3) does not read '${span}' as "
@@ -98,6 +101,31 @@ if(at EQUAL -1)
   message(FATAL_ERROR "listas(1) does not show the transcript of "
                       "tests/demo_transcript.txt:\n${rendered_listas.1}")
 endif()
+
+# The demo's messages, as src/main.cpp writes them, and the signals that end
+# it, in listas(1) and in the README.
+file(READ ${SOURCE_DIR}/src/main.cpp main)
+string(REGEX MATCHALL "\"listas: [^\"\\]+" messages "${main}")
+file(READ ${SOURCE_DIR}/README.md readme)
+string(REGEX REPLACE "[ \t\n]+" " " readme "${readme}")
+set(ends SIGPIPE SIGXFSZ)
+foreach(message IN LISTS messages)
+  string(SUBSTRING "${message}" 1 -1 message)
+  list(APPEND ends "${message}")
+endforeach()
+list(LENGTH messages count)
+if(count LESS 2)
+  message(FATAL_ERROR "src/main.cpp writes fewer messages than the two the "
+                      "manual describes: ${messages}")
+endif()
+foreach(end IN LISTS ends)
+  foreach(where IN ITEMS rendered_listas.1 readme)
+    string(FIND "${${where}}" "${end}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${where} does not name '${end}'")
+    endif()
+  endforeach()
+endforeach()
 
 file(READ ${DOCS}/html/index.html index)
 file(GLOB groups RELATIVE ${DOCS}/html ${DOCS}/html/group__*.html)

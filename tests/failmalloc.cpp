@@ -1,9 +1,11 @@
-// Preloaded into the demo (LD_PRELOAD) by its out-of-memory test: the n-th
-// call of malloc, calloc or realloc in the process, counted from 1, fails
-// as an exhausted heap does, and every other call is served by the C
-// library.
+// Preloaded (LD_PRELOAD) by the out-of-memory tests: the n-th call of
+// malloc, calloc or realloc in the process, counted from 1, fails as an
+// exhausted heap does, or every call from the n-th on; every other call is
+// served by the C library.
 //
 //   FAIL_MALLOC_AT=n          the call that fails;
+//   FAIL_MALLOC_FROM=n        the first of the calls that fail, all later
+//                             ones failing too;
 //   FAIL_MALLOC_REPORT=path   a file created when that call is made, so that
 //                             the test knows when n has passed the last call.
 
@@ -28,7 +30,12 @@ long calls = 0;
 bool fails() {
   calls++;
   const char *at = std::getenv("FAIL_MALLOC_AT");
-  if (at == nullptr || std::strtol(at, nullptr, 10) != calls) {
+  const char *from = std::getenv("FAIL_MALLOC_FROM");
+  if (from != nullptr) {
+    if (calls < std::strtol(from, nullptr, 10)) {
+      return false;
+    }
+  } else if (at == nullptr || std::strtol(at, nullptr, 10) != calls) {
     return false;
   }
   if (const char *report = std::getenv("FAIL_MALLOC_REPORT")) {
