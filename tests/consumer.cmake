@@ -252,11 +252,13 @@ elseif(STEP STREQUAL "find_package")
 
 elseif(STEP STREQUAL "versions")
   # The versions users ask for: any 2.x up to this one, and no other major.
+  # (abi_releases reads the releases from CHANGELOG.md.)
   string(REGEX MATCH "^[0-9]+" major "${VERSION}")
   math(EXPR next_major "${major} + 1")
   math(EXPR previous_major "${major} - 1")
   string(REGEX REPLACE "\\.[0-9]+$" "" major_minor "${VERSION}")
-  foreach(asked IN ITEMS ${major}.0 ${major_minor} ${VERSION}
+  abi_releases() # every release of this major version, 2.0.1 among them
+  foreach(asked IN ITEMS ${major}.0 ${major_minor} ${VERSION} ${releases}
                          ${previous_major}.0 ${next_major}.0)
     set(dir ${WORK}/find_version-${asked})
     file(REMOVE_RECURSE ${dir})
