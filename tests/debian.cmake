@@ -2,7 +2,8 @@
 # debian/, and the tarball as CPack makes it; then what each must be:
 #
 # - built twice, from copies of the source in two folders on two file
-#   systems, under umask 022 and 002, in two time zones, at two times: the
+#   systems, under umask 022 and 002, in two time zones, the second a day
+#   and two hours later by its clock (faketime): the
 #   .debs and the tarball byte for byte the same (diffoscope's report when
 #   they are not);
 # - each package holds its own files and no other: the shared library in
@@ -48,6 +49,7 @@ need(READELF readelf binutils)
 need(PKG_CONFIG pkg-config pkg-config)
 need(CC cc gcc)
 need(CXX c++ g++)
+need(FAKETIME faketime faketime)
 
 file(READ ${SOURCE_DIR}/tests/demo_transcript.txt transcript)
 file(READ ${SOURCE_DIR}/examples/consumer/expected.txt example_output)
@@ -73,6 +75,7 @@ string(RANDOM LENGTH 8 tag)
 set(builds ${WORK}/a ${other}/listas-reproducible-${tag}/b/deeper)
 set(umasks 022 002)
 set(zones UTC JST-9)
+# The second build also runs 26 hours later than the clock says.
 execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} ls-files -co --exclude-standard
                 OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" files "${files}")
@@ -80,6 +83,10 @@ foreach(i RANGE 1)
   list(GET builds ${i} dir)
   list(GET umasks ${i} umask)
   list(GET zones ${i} zone)
+  set(clock "")
+  if(i EQUAL 1)
+    set(clock ${FAKETIME} -f +26h)
+  endif()
   set(source ${dir}/listas-${VERSION})
   foreach(file IN LISTS files)
     if(EXISTS ${SOURCE_DIR}/${file} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${file})
@@ -87,8 +94,12 @@ foreach(i RANGE 1)
       file(COPY ${SOURCE_DIR}/${file} DESTINATION ${folder})
     endif()
   endforeach()
-  set(in_shell sh -c "umask ${umask} && exec \"$@\"" sh ${CMAKE_COMMAND} -E
-               env TZ=${zone} DEB_BUILD_OPTIONS=nocheck)
+  # Dated now, as a fresh clone's files are: dpkg clamps the times of the
+  # packages' files to the changelog's, which a file older than that would
+  # keep.
+  run(find ${source} -exec touch {} +)
+  set(in_shell sh -c "umask ${umask} && exec \"$@\"" sh ${clock}
+               ${CMAKE_COMMAND} -E env TZ=${zone} DEB_BUILD_OPTIONS=nocheck)
   # The packages, the source package with them in the first build.
   set(what -b)
   if(i EQUAL 0)
