@@ -168,8 +168,7 @@ void gslist_front(benchmark::State &state) {
   state.SetComplexityN(state.range(0));
 }
 
-// ---- The linked list's back: remove the last identifier, append it back
-// ---- unless present -----------------------------------------------------------
+// ---- The linked list's back: the last identifier out, and back unless present
 
 struct qnode {
   item *info;
