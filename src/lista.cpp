@@ -39,19 +39,11 @@ lista_t *lst_criar() {
   return l;
 }
 
-// lst_inserir and lst_remover are written for the optimiser. Each reads the
-// record's fields into locals once, and lst_inserir writes the count back
-// once on both paths, full or not, where plain code (l->nos[l->n] = info;
-// l->n++) would read them afresh after each store. Plain code costs nothing
-// while the compiler sees that nothing else touches the record. But once a
-// caller's loop of these calls is inlined (with LTO, say), the list's
-// pointer has many uses; past the number that clang 14 follows (20), it takes
-// the record for one that printf, or any call it cannot see into, may have
-// changed, and reloads l->n, l->nmax and l->nos after each such call, and
-// l->nos for each slot a removal shifts. Written this way, the count is
-// known after the insertion on both paths, and a removal reads each field
-// once: nothing is left to reload. Neither change helps alone. The results
-// are those of the plain code.
+// lst_inserir and lst_remover read the record's fields into locals once, and
+// lst_inserir writes the count back once on both paths: a caller's loop of
+// them, inlined, then has nothing to reload after a call the compiler cannot
+// see into. The results are those of plain code; bench/README.md ("What the
+// figures say") tells what plain code cost under clang 14 with LTO.
 
 void lst_inserir(lista_t *l, elem_t *info) {
   int n = l->n;
@@ -94,14 +86,10 @@ elem_t *lst_remover(lista_t *l, int id) {
     return nullptr;
   }
   elem_t *info = nos[pos];
-  // At most nine slots move, and the loop is shaped for so few. Its second
-  // bound follows from the first (n <= capacidade) and never ends it
-  // sooner, but with two bounds g++ cannot count the moves beforehand, so
-  // it keeps the loop rather than call memmove, which costs more for so
-  // few. The two are tested with one &, a single exit test, to which g++
-  // can apply the pragma. The pragma moves four slots a round: clang's own
-  // choice, eight a round in vector registers after a setup, and a loop of
-  // one slot a round both took longer for so few.
+  // At most nine slots move. The second bound never ends the loop sooner
+  // (n <= capacidade), but it keeps g++ from calling memmove, which costs
+  // more for so few; one & keeps a single exit test, to which g++ applies
+  // the pragma. bench/README.md tells the shapes measured.
 #pragma GCC unroll 4
   for (int i = pos; (i < n - 1) & (i < capacidade - 1); i++) {
     nos[i] = nos[i + 1];
