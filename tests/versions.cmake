@@ -4,18 +4,11 @@
 #
 #   cmake -DSOURCE_DIR=<source> -DVERSION=<project version> -P versions.cmake
 
-file(STRINGS ${SOURCE_DIR}/CHANGELOG.md lines REGEX "^## ")
+include(${CMAKE_CURRENT_LIST_DIR}/releases.cmake)
+listas_releases(${SOURCE_DIR} versions times)
 set(history)
-foreach(line IN LISTS lines)
-  if(NOT line MATCHES
-     "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+) ([0-9]+:[0-9]+) UTC$")
-    message(FATAL_ERROR "CHANGELOG.md: a heading is not '## X.Y.Z - "
-                        "YYYY-MM-DD HH:MM UTC': ${line}")
-  endif()
-  execute_process(COMMAND date -u -R -d "${CMAKE_MATCH_2} ${CMAKE_MATCH_3} UTC"
-                  OUTPUT_VARIABLE when OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
-  list(APPEND history "${CMAKE_MATCH_1} ${when}")
+foreach(version time IN ZIP_LISTS versions times)
+  list(APPEND history "${version} ${time}")
 endforeach()
 
 file(STRINGS ${SOURCE_DIR}/debian/changelog lines REGEX "^(listas| -- )")

@@ -1,0 +1,25 @@
+# Writes this release's ABI baseline, tests/abi/<version>.abi, which must not
+# exist yet: a release's baseline is never rewritten. The abi-baseline
+# target runs it.
+#
+#   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -DCXX=<compiler>
+#         -DGENERATOR=<generator> -DVERSION=<version> -DABIDW=<abidw>
+#         -P baseline.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/build.cmake)
+if(NOT ABIDW)
+  message(FATAL_ERROR "abidw was not found: install the Debian package "
+                      "abigail-tools (apt-get install abigail-tools) and "
+                      "configure again")
+endif()
+set(baseline ${SOURCE_DIR}/tests/abi/${VERSION}.abi)
+if(EXISTS ${baseline})
+  message(FATAL_ERROR "${baseline} exists: a release's baseline is never "
+                      "rewritten")
+endif()
+abi_build(${SOURCE_DIR} ${WORK})
+run(${ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs --short-locs
+    --headers-dir ${SOURCE_DIR}/src --drop-private-types
+    --exported-interfaces-only --out-file ${baseline}
+    ${WORK}/liblistas.so.${VERSION})
+message(STATUS "wrote ${baseline}")

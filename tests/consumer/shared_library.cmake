@@ -1,0 +1,84 @@
+# The installed shared library: liblistas.so.<version> with its two links
+# and no archive beside it, SONAME liblistas.so.2, and exported at a version
+# node each, the functions that the installed headers declare, and nothing
+# else. What the headers declare is what gcc -aux-info reports of them;
+# what the library exports is what nm -D reports.
+#
+#   cmake -DLIBDIR=<installed lib folder> -DINCLUDEDIR=<installed include>
+#         -DVERSION=<version> -DREADELF=<readelf> -DNM=<nm> -DGCC=<gcc>
+#         -DWORK=<scratch folder> -P shared_library.cmake
+
+cmake_policy(VERSION 3.25)
+set(library ${LIBDIR}/liblistas.so.${VERSION})
+if(NOT EXISTS ${library})
+  message(FATAL_ERROR "no ${library}")
+endif()
+foreach(link IN ITEMS liblistas.so.2 liblistas.so)
+  if(NOT IS_SYMLINK ${LIBDIR}/${link})
+    message(FATAL_ERROR "${LIBDIR}/${link} is not a symbolic link")
+  endif()
+endforeach()
+if(EXISTS ${LIBDIR}/liblistas.a)
+  message(FATAL_ERROR "a shared build installed an archive too")
+endif()
+
+execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
+                COMMAND_ERROR_IS_FATAL ANY)
+if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.2\\]")
+  message(FATAL_ERROR "SONAME is not liblistas.so.2:\n${dynamic}")
+endif()
+
+# What the headers declare.
+file(MAKE_DIRECTORY ${WORK})
+file(GLOB headers RELATIVE ${INCLUDEDIR} ${INCLUDEDIR}/listas/*.h)
+set(source "")
+foreach(header IN LISTS headers)
+  string(APPEND source "#include <${header}>\n")
+endforeach()
+file(WRITE ${WORK}/headers.c "${source}")
+execute_process(
+  COMMAND ${GCC} -std=c99 -I${INCLUDEDIR} -aux-info ${WORK}/declared.txt
+          -fsyntax-only ${WORK}/headers.c COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS ${WORK}/declared.txt lines)
+set(declared)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^/\\* ([^:]+):[0-9]+:[A-Z]+ \\*/ .* \\**([a-z_0-9]+) \\(")
+    set(name ${CMAKE_MATCH_2})
+    cmake_path(GET CMAKE_MATCH_1 PARENT_PATH folder)
+    if(folder STREQUAL "${INCLUDEDIR}/listas")
+      list(APPEND declared ${name})
+    endif()
+  endif()
+endforeach()
+list(SORT declared)
+
+# What the library exports: names at a node of their own, for the nodes
+# themselves are absolute symbols ("A LISTAS_2").
+execute_process(COMMAND ${NM} -D --defined-only ${library}
+                OUTPUT_VARIABLE lines COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" lines "${lines}")
+set(exported)
+set(unversioned)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-f]+ A ")
+    continue()
+  elseif(line MATCHES "^[0-9a-f]+ . ([^@]+)@@LISTAS_[0-9A-Z_.]+$")
+    list(APPEND exported ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^[0-9a-f]+ . (.+)$")
+    list(APPEND unversioned ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+list(SORT exported)
+
+set(not_exported ${declared})
+list(REMOVE_ITEM not_exported ${exported})
+set(not_declared ${exported})
+list(REMOVE_ITEM not_declared ${declared})
+if(NOT declared OR not_exported OR not_declared OR unversioned)
+  string(REPLACE ";" " " declared "${declared}")
+  message(FATAL_ERROR
+          "the headers declare: ${declared}\n"
+          "declared, not exported at a node of src/listas.map: ${not_exported}\n"
+          "exported at a node, not declared: ${not_declared}\n"
+          "exported at no node: ${unversioned}")
+endif()

@@ -1,0 +1,1 @@
+// The program is the shared object's main; this file holds nothing.

@@ -1,0 +1,29 @@
+# listas_releases(<source dir> <versions> [<times>]): the releases that
+# CHANGELOG.md lists, newest first: their versions (X.Y.Z) in <versions>
+# and, when asked, their times as date -R gives them in <times>. Every
+# heading of CHANGELOG.md is a release, "## X.Y.Z - YYYY-MM-DD HH:MM UTC";
+# another heading is an error.
+function(listas_releases source versions)
+  file(STRINGS ${source}/CHANGELOG.md lines REGEX "^## ")
+  set(found)
+  set(times)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES
+       "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+) ([0-9]+:[0-9]+) UTC$")
+      message(FATAL_ERROR "CHANGELOG.md: a heading is not '## X.Y.Z - "
+                          "YYYY-MM-DD HH:MM UTC': ${line}")
+    endif()
+    list(APPEND found ${CMAKE_MATCH_1})
+    if(ARGC GREATER 2)
+      execute_process(
+        COMMAND date -u -R -d "${CMAKE_MATCH_2} ${CMAKE_MATCH_3} UTC"
+        OUTPUT_VARIABLE when OUTPUT_STRIP_TRAILING_WHITESPACE
+                        COMMAND_ERROR_IS_FATAL ANY)
+      list(APPEND times "${when}")
+    endif()
+  endforeach()
+  set(${versions} ${found} PARENT_SCOPE)
+  if(ARGC GREATER 2)
+    set(${ARGV2} "${times}" PARENT_SCOPE)
+  endif()
+endfunction()
