@@ -1,19 +1,20 @@
 # The installed shared library: liblistas.so.<version> with its two links
-# and no archive beside it, SONAME liblistas.so.2, and exported at a version
-# node each, the functions that the installed headers declare, and nothing
-# else. What the headers declare is what gcc -aux-info reports of them;
-# what the library exports is what nm -D reports.
+# and no archive beside it, SONAME liblistas.so.<major>, and exported at a
+# version node each, the functions that the installed headers declare, and
+# nothing else. What the headers declare is what gcc -aux-info reports of
+# them; what the library exports is what nm -D reports.
 #
 #   cmake -DLIBDIR=<installed lib folder> -DINCLUDEDIR=<installed include>
 #         -DVERSION=<version> -DREADELF=<readelf> -DNM=<nm> -DGCC=<gcc>
 #         -DWORK=<scratch folder> -P shared_library.cmake
 
 cmake_policy(VERSION 3.25)
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 set(library ${LIBDIR}/liblistas.so.${VERSION})
 if(NOT EXISTS ${library})
   message(FATAL_ERROR "no ${library}")
 endif()
-foreach(link IN ITEMS liblistas.so.2 liblistas.so)
+foreach(link IN ITEMS liblistas.so.${major} liblistas.so)
   if(NOT IS_SYMLINK ${LIBDIR}/${link})
     message(FATAL_ERROR "${LIBDIR}/${link} is not a symbolic link")
   endif()
@@ -24,8 +25,8 @@ endif()
 
 execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
                 COMMAND_ERROR_IS_FATAL ANY)
-if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.2\\]")
-  message(FATAL_ERROR "SONAME is not liblistas.so.2:\n${dynamic}")
+if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.${major}\\]")
+  message(FATAL_ERROR "SONAME is not liblistas.so.${major}:\n${dynamic}")
 endif()
 
 # What the headers declare.
