@@ -1,6 +1,6 @@
 # One version, one history: the project's version is the newest entry of
 # CHANGELOG.md and of debian/changelog, and the two list the same releases,
-# newest first, at the same times.
+# newest first, at the same times; the README names no other version.
 #
 #   cmake -DSOURCE_DIR=<source> -DVERSION=<project version> -P versions.cmake
 
@@ -31,4 +31,13 @@ if(NOT history STREQUAL debian)
   string(REPLACE ";" "\n  " debian "${debian}")
   message(FATAL_ERROR "CHANGELOG.md and debian/changelog list different "
                       "releases or times:\n  ${history}\nand\n  ${debian}")
+endif()
+
+# The README names no release but this one (the names of versioned files).
+file(READ ${SOURCE_DIR}/README.md readme)
+string(REGEX MATCHALL "[0-9]+\\.[0-9]+\\.[0-9]+" named "${readme}")
+list(REMOVE_ITEM named ${VERSION})
+if(named)
+  list(REMOVE_DUPLICATES named)
+  message(FATAL_ERROR "the README names ${named}, the project is ${VERSION}")
 endif()
