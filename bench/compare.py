@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Builds the benchmarks the ways users build the library, runs them and
-prints one table: each list operation beside its standard counterpart, as
-medians, with their ratio, for every configuration.
+"""Builds the benchmarks the ways users build the library, runs them, and
+has Google Benchmark's own compare.py (Debian's libbenchmark-tools, with
+python3-scipy for its U test) set each list operation beside its standard
+counterpart, and beside its C peers, in every configuration.
 
 usage: compare.py SOURCE_DIR WORK_DIR [--build-only] [--reuse]
                   [benchmark flags...]
@@ -15,16 +16,16 @@ to choose another):
                its archive into a program built at -O2 without LTO;
   shared -O2   the same with the shared library installed instead.
 
-A second table sets each list operation beside its C peers (GSList, the
-lists of <sys/queue.h>, a plain array: bench_peers.cpp), as ours/peer.
-
-The repetitions run in rounds: each round runs every configuration's
-binary once, for a third of them, so that a slow spell of the machine falls
-on every configuration rather than on one, and the medians are of all the
-repetitions of all the rounds. Each round's JSON is kept in
-WORK_DIR/<name>/results-<round>.json (plot.py reads LTO -O3's first);
---reuse reads them instead of running the benchmarks, --build-only stops
-after the builds.
+The repetitions run in rounds, which Google Benchmark's tools do not do:
+each round runs every configuration's binary once, for a third of them, so
+that a slow spell of the machine falls on every configuration rather than
+on one. Each round's JSON is kept in WORK_DIR/<name>/results-<round>.json
+(plot.py reads LTO -O3's first); a configuration's rounds are then put
+together in WORK_DIR/<name>/results.json, every repetition with one median
+of them all, which compare.py reads in its filters mode: /ours against
+/std, and each C peer (GSList, the lists of <sys/queue.h>, a plain array:
+bench_peers.cpp) against /ours. --reuse reads the rounds instead of running
+the benchmarks; --build-only stops after the builds.
 """
 
 import json
@@ -52,6 +53,10 @@ CONFIGS = [
 # costs the fit divided by N.
 BATCHES = {"lstenc_inserir+lstenc_remover_primeiro"}
 PER_OPERATION = {"N": "1", "NlgN": "lg N", "N^2": "N", "N^3": "N^2"}
+
+# The C peers of bench_peers.cpp, by the name each benchmark ends with.
+PEERS = ["array", "gslist", "slist_malloc", "slist_new", "stailq"]
+GBENCH_COMPARE = "/usr/share/benchmark/compare.py"
 
 
 def cmake(*args):
@@ -93,29 +98,44 @@ def results_path(work, folder, round_):
     return f"{work}/{folder}/results-{round_}.json"
 
 
-def load(paths):
-    """Reads one configuration's rounds; returns the context, the pairs'
-    keys (operation, n), {(operation, side, n): median ns of every
-    repetition} and {(operation, side): fit} (the first round's)."""
-    context, keys, times, fits = None, [], {}, {}
+def merge(paths, out):
+    """Puts one configuration's rounds together in out: every repetition,
+    numbered across the rounds, and after each benchmark's repetitions the
+    median of them all, as Google Benchmark's own aggregate."""
+    merged, runs = None, {}
     for path in paths:
         with open(path) as f:
             data = json.load(f)
-        context = context or data["context"]
+        merged = merged or {"context": data["context"], "benchmarks": []}
         for b in data["benchmarks"]:
-            parts = b["run_name"].split("/")
-            operation, side = parts[0], parts[1]
-            n = int(parts[2]) if len(parts) > 2 else None
             if b.get("run_type") == "iteration":
-                times.setdefault((operation, side, n), []).append(
-                    b["real_time"])
-                if (operation, n) not in keys:
-                    keys.append((operation, n))
-            elif b.get("aggregate_name") == "BigO":
-                fits.setdefault((operation, side), b["big_o"])
-    keys.sort(key=lambda k: (k[0].startswith("lstenc"), k[0], k[1] or 0))
-    medians = {k: statistics.median(v) for k, v in times.items()}
-    return context, keys, medians, fits
+                runs.setdefault(b["run_name"], []).append(b)
+    for run_name, reps in runs.items():
+        # op/side and op/side/N both name the side between slashes, which
+        # the filters /ours/ and /std/ then match.
+        name = run_name if run_name.count("/") > 1 else run_name + "/"
+        for i, b in enumerate(reps):
+            merged["benchmarks"].append(dict(b, name=name, run_name=name,
+                                             repetition_index=i,
+                                             repetitions=len(reps)))
+        median = dict(reps[0], name=f"{name}_median", run_name=name,
+                      run_type="aggregate", aggregate_name="median",
+                      repetitions=len(reps))
+        median.pop("repetition_index", None)
+        for key in ("real_time", "cpu_time"):
+            median[key] = statistics.median(b[key] for b in reps)
+        merged["benchmarks"].append(median)
+    with open(out, "w") as f:
+        json.dump(merged, f)
+
+
+def fits(path):
+    """The complexity Google Benchmark fitted to each pair, in the first
+    round: {(operation, side): fit}."""
+    with open(path) as f:
+        data = json.load(f)
+    return {tuple(b["run_name"].split("/")[:2]): b["big_o"]
+            for b in data["benchmarks"] if b.get("aggregate_name") == "BigO"}
 
 
 def complexity(operation, fit):
@@ -126,67 +146,13 @@ def complexity(operation, fit):
     return "O(1)" if fit == "(1)" else f"O({fit})"
 
 
-def table(results):
-    """results: [(title, (context, keys, medians, fits))]"""
-    context, keys = results[0][1][0], results[0][1][1]
-    header = ["operation", "N"]
-    for title, _ in results:
-        header += [f"{title}: ours", "std", "ours/std"]
-    header += ["fit ours", "fit std"]
-    rows = [header]
-    worst = {title: 0.0 for title, _ in results}
-    for op, n in keys:
-        row = [op, "-" if n is None else str(n)]
-        for title, (_, _, medians, _) in results:
-            ours = medians.get((op, "ours", n))
-            std = medians.get((op, "std", n))
-            ratio = ours / std
-            worst[title] = max(worst[title], ratio)
-            row += [f"{ours:.1f}", f"{std:.1f}", f"{ratio:.2f}"]
-        fits = dict(results)["LTO -O3"][3]
-        row += [complexity(op, fits.get((op, "ours"))),
-                complexity(op, fits.get((op, "std")))]
-        rows.append(row)
-    widths = [max(len(r[i]) for r in rows) for i in range(len(header))]
-    print(f"{context['date']}, {context['num_cpus']} cores, one core pinned, "
-          f"medians of {ROUNDS} rounds of {RUN_FLAGS[0].split('=')[1]} "
-          "interleaved repetitions, times in ns")
-    for i, r in enumerate(rows):
-        print("  ".join(c.ljust(w) if j == 0 else c.rjust(w)
-                        for j, (c, w) in enumerate(zip(r, widths))))
-        if i == 0:
-            print("  ".join("-" * w for w in widths))
-    for title, ratio in worst.items():
-        print(f"largest ratio ours/std, {title}: {ratio:.2f}")
-
-
-def peer_table(results):
-    """Each operation beside its C peers, ours/peer, for every configuration
-    but LTO's (the peers' code is the program's own)."""
-    keys = results[0][1][1]
-    configs = [(t, r) for t, r in results if not t.startswith("LTO")]
-    peers = sorted({side for _, (_, _, medians, _) in configs
-                    for (_, side, _) in medians} - {"ours", "std"})
-    header = ["operation", "N", "peer"]
-    for title, _ in configs:
-        header += [f"{title}: ours", "peer", "ours/peer"]
-    rows = [header]
-    for op, n in keys:
-        for peer in peers:
-            if (op, peer, n) not in configs[0][1][2]:
-                continue
-            row = [op, "-" if n is None else str(n), peer]
-            for _, (_, _, medians, _) in configs:
-                ours, theirs = medians[(op, "ours", n)], medians[(op, peer, n)]
-                row += [f"{ours:.1f}", f"{theirs:.1f}", f"{ours / theirs:.2f}"]
-            rows.append(row)
-    widths = [max(len(r[i]) for r in rows) for i in range(len(header))]
-    print()
-    for i, r in enumerate(rows):
-        print("  ".join(c.ljust(w) if j < 3 else c.rjust(w)
-                        for j, (c, w) in enumerate(zip(r, widths))))
-        if i == 0:
-            print("  ".join("-" * w for w in widths))
+def gbench_compare(python, results, baseline, contender):
+    """Google Benchmark's compare.py on one configuration's results: the
+    contender's time against the baseline's, (new - old) / old, each
+    repetition's and the median's, with the U test of the repetitions."""
+    subprocess.run(
+        [python, GBENCH_COMPARE, "--no-color", "-a", "filters",
+         results, baseline, contender], check=True)
 
 
 def main(argv):
@@ -208,18 +174,38 @@ def main(argv):
             for _, folder, *_ in CONFIGS:
                 run(binaries[folder], results_path(work, folder, round_),
                     rest)
-    results = []
+    python = next((p for p in (sys.executable, "/usr/bin/python3")
+                   if subprocess.run([p, "-c", "import scipy"],
+                                     capture_output=True).returncode == 0),
+                  None)
+    if python is None or not os.path.exists(GBENCH_COMPARE):
+        print(f"{GBENCH_COMPARE}, or a Python with scipy for its U test, is "
+              "missing: install the Debian packages libbenchmark-tools and "
+              "python3-scipy", file=sys.stderr)
+        return 1
     for title, folder, *_ in CONFIGS:
         paths = [results_path(work, folder, r) for r in range(ROUNDS)]
-        missing = [p for p in paths if not os.path.exists(p)]
-        if missing:
-            print(f"no results in {missing[0]}", file=sys.stderr)
+        absent = [p for p in paths if not os.path.exists(p)]
+        if absent:
+            print(f"no results in {absent[0]}", file=sys.stderr)
             return 1
-        results.append((title, load(paths)))
-    table(results)
-    peer_table(results)
+        results = f"{work}/{folder}/results.json"
+        merge(paths, results)
+        print(f"\n==== {title}: ours against std (Time Old is std's)")
+        gbench_compare(python, results, "/std/", "/ours/")
+        if not title.startswith("LTO"):
+            # The peers' code is the program's own, so LTO changes nothing
+            # of theirs.
+            for peer in PEERS:
+                print(f"\n==== {title}: ours against {peer} "
+                      f"(Time Old is {peer}'s)")
+                gbench_compare(python, results, f"/{peer}/", "/ours/")
+    print("\n==== the complexity fitted to each pair (LTO -O3)")
+    fitted = fits(results_path(work, "lto-O3", 0))
+    for operation in sorted({op for op, _ in fitted}):
+        print(f"{operation}: ours {complexity(operation, fitted.get((operation, 'ours')))}, "
+              f"std {complexity(operation, fitted.get((operation, 'std')))}")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

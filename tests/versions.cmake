@@ -1,6 +1,7 @@
 # One version, one history: the project's version is the newest entry of
 # CHANGELOG.md and of debian/changelog, and the two list the same releases,
-# newest first, at the same times; the README names no other version.
+# newest first, at the same times, none later than now; the README names no
+# other version.
 #
 #   cmake -DSOURCE_DIR=<source> -DVERSION=<project version> -P versions.cmake
 
@@ -31,6 +32,19 @@ if(NOT history STREQUAL debian)
   string(REPLACE ";" "\n  " debian "${debian}")
   message(FATAL_ERROR "CHANGELOG.md and debian/changelog list different "
                       "releases or times:\n  ${history}\nand\n  ${debian}")
+endif()
+
+# No release is dated later than now: dpkg clamps the times of a package's
+# files to the changelog's only when they are later, so a build before that
+# time would keep a source file's own and differ from a build after it.
+list(GET times 0 newest_time)
+execute_process(COMMAND date -u -d "${newest_time}" +%s OUTPUT_VARIABLE then
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND date -u +%s OUTPUT_VARIABLE now
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(then GREATER now)
+  message(FATAL_ERROR "the newest release, ${newest}, is dated later than "
+                      "now: date it when it is made")
 endif()
 
 # The README names no release but this one (the names of versioned files).
