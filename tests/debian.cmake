@@ -165,15 +165,19 @@ execute_process(COMMAND dpkg-architecture -q DEB_HOST_MULTIARCH
                 OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
 set(lib usr/lib/${triplet})
-set(runtime liblistas2)
+# The runtime package is named after the SONAME, and its symbols came with
+# the first release of that SONAME.
+string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+set(runtime liblistas${major})
+set(first_release ${major}.0.0)
 # Per package: section, Multi-Arch, a pattern of Depends, control files,
 # and the patterns of the files it holds, each of which must match at least
 # one file (the manuals of section 3 are many).
-set(liblistas2_fields "libs|same|libc6 .*libstdc\\+\\+6|md5sums,shlibs,symbols,triggers")
-set(liblistas2_files
-    "${lib}/liblistas\\.so\\.2" "${lib}/liblistas\\.so\\.${VERSION}"
-    "usr/share/doc/liblistas2/changelog\\.gz"
-    "usr/share/doc/liblistas2/copyright")
+set(${runtime}_fields "libs|same|libc6 .*libstdc\\+\\+6|md5sums,shlibs,symbols,triggers")
+set(${runtime}_files
+    "${lib}/liblistas\\.so\\.${major}" "${lib}/liblistas\\.so\\.${VERSION}"
+    "usr/share/doc/${runtime}/changelog\\.gz"
+    "usr/share/doc/${runtime}/copyright")
 set(liblistas-dev_fields
     "libdevel|same|^${runtime} \\(= ${VERSION}\\)$|md5sums")
 set(liblistas-dev_files
@@ -187,12 +191,12 @@ set(liblistas-dev_files
     "usr/share/doc/liblistas-dev/examples/(c|consumer)/[a-zA-Z_.]+"
     "usr/share/doc/liblistas-dev/changelog\\.gz"
     "usr/share/doc/liblistas-dev/copyright")
-set(listas_fields "misc|foreign|${runtime} \\(>= 2\\.0\\.0\\).*libstdc\\+\\+6|md5sums")
+set(listas_fields "misc|foreign|${runtime} \\(>= ${first_release}\\).*libstdc\\+\\+6|md5sums")
 set(listas_files
     "usr/bin/listas" "usr/share/man/man1/listas\\.1\\.gz"
     "usr/share/doc/listas/changelog\\.gz" "usr/share/doc/listas/copyright")
 set(root ${WORK}/root)
-foreach(name IN ITEMS liblistas2 liblistas-dev listas)
+foreach(name IN ITEMS ${runtime} liblistas-dev listas)
   file(GLOB deb ${first}/${name}_${VERSION}_*.deb)
   if(NOT deb)
     message(FATAL_ERROR "dpkg-buildpackage made no ${name}_${VERSION} package")
@@ -257,16 +261,16 @@ foreach(name IN ITEMS liblistas2 liblistas-dev listas)
   set(${name}_deb ${deb})
 endforeach()
 
-execute_process(COMMAND ${DPKG_DEB} --info ${liblistas2_deb} shlibs
+execute_process(COMMAND ${DPKG_DEB} --info ${${runtime}_deb} shlibs
                 OUTPUT_VARIABLE shlibs COMMAND_ERROR_IS_FATAL ANY)
-if(NOT shlibs STREQUAL "liblistas 2 liblistas2 (>= 2.0.0)\n")
-  message(FATAL_ERROR "liblistas2's shlibs are:\n${shlibs}")
+if(NOT shlibs STREQUAL "liblistas ${major} ${runtime} (>= ${first_release})\n")
+  message(FATAL_ERROR "${runtime}'s shlibs are:\n${shlibs}")
 endif()
-execute_process(COMMAND ${DPKG_DEB} --info ${liblistas2_deb} triggers
+execute_process(COMMAND ${DPKG_DEB} --info ${${runtime}_deb} triggers
                 OUTPUT_VARIABLE triggers COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "#[^\n]*\n" "" triggers "${triggers}")
 if(NOT triggers STREQUAL "activate-noawait ldconfig\n")
-  message(FATAL_ERROR "liblistas2's triggers are:\n${triggers}")
+  message(FATAL_ERROR "${runtime}'s triggers are:\n${triggers}")
 endif()
 
 # ---- What a program linked to the library depends on --------------------------
@@ -276,14 +280,16 @@ file(MAKE_DIRECTORY ${dir}/debian)
 file(WRITE ${dir}/debian/control "Source: x\n\nPackage: x\nArchitecture: any\n")
 run(${CC} -std=c99 -I${root}/usr/include ${SOURCE_DIR}/examples/c/main.c
     -L${root}/${lib} -llistas -o ${dir}/program)
-run(${DPKG_DEB} -R ${liblistas2_deb} ${dir}/liblistas2)
+run(${DPKG_DEB} -R ${${runtime}_deb} ${dir}/${runtime})
 execute_process(
-  COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${lib} -S${dir}/liblistas2 program
+  COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${lib} -S${dir}/${runtime} program
   WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE depends RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT depends MATCHES "liblistas2 \\(>= 2\\.0\\.0\\)"
-   OR depends MATCHES "liblistas2 \\([^>]")
-  message(FATAL_ERROR "a program linked to liblistas.so.2 would depend on: "
-                      "${depends}expected liblistas2 (>= 2.0.0)")
+if(NOT status EQUAL 0
+   OR NOT depends MATCHES "${runtime} \\(>= ${first_release}\\)"
+   OR depends MATCHES "${runtime} \\([^>]")
+  message(FATAL_ERROR "a program linked to liblistas.so.${major} would "
+                      "depend on: ${depends}expected ${runtime} "
+                      "(>= ${first_release})")
 endif()
 
 # ---- Hardened, without a run path ---------------------------------------------
@@ -352,9 +358,9 @@ function(build_against name prefix libdir)
                 ${dir}/c_shared)
   execute_process(COMMAND ${READELF} -d ${dir}/c_shared OUTPUT_VARIABLE elf
                   COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT elf MATCHES "liblistas\\.so\\.2")
+  if(NOT elf MATCHES "liblistas\\.so\\.${major}")
     message(FATAL_ERROR "${name}: pkg-config's flags did not link "
-                        "liblistas.so.2")
+                        "liblistas.so.${major}")
   endif()
 endfunction()
 
@@ -364,7 +370,7 @@ expect_output("the packaged demo" "${transcript}" ${CMAKE_COMMAND} -E env
 
 # The archive, as users ask for it: a static link through pkg-config
 # --static, and listas::listas_static from the CMake package. Neither needs
-# liblistas.so.2.
+# the shared library.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${root}/${lib}/pkgconfig
           ${PKG_CONFIG} --cflags --libs --static listas
@@ -377,7 +383,7 @@ set(dir ${WORK}/deb/cmake_static)
 file(MAKE_DIRECTORY ${dir})
 file(WRITE ${dir}/CMakeLists.txt
      "cmake_minimum_required(VERSION 3.25)\nproject(c_static LANGUAGES C)\n"
-     "find_package(listas 2.0 CONFIG REQUIRED)\n"
+     "find_package(listas ${major}.0 CONFIG REQUIRED)\n"
      "add_executable(c_static ${SOURCE_DIR}/examples/c/main.c)\n"
      "target_link_libraries(c_static PRIVATE listas::listas_static)\n")
 run(${CMAKE_COMMAND} -S ${dir} -B ${dir}/build -G ${GENERATOR}
@@ -399,7 +405,7 @@ set(plain ${WORK}/plain)
 file(MAKE_DIRECTORY ${plain})
 list(GET tarballs 0 tarball)
 run(tar -xzf ${first}/${tarball} -C ${plain} --strip-components=1)
-foreach(file IN ITEMS lib/liblistas.so.2 lib/liblistas.a bin/listas
+foreach(file IN ITEMS lib/liblistas.so.${major} lib/liblistas.a bin/listas
                       lib/pkgconfig/listas.pc lib/cmake/listas
                       share/man/man3/lst_remover.3 share/man/man1/listas.1)
   if(NOT EXISTS ${plain}/${file})
