@@ -59,10 +59,9 @@ elem_t *lstenc_remover_primeiro(lista_enc_t *l);
 /// are still their owners' to release. O(n).
 void lstenc_destruir(lista_enc_t *l);
 
-/// Writes the identifiers front first as one line to standard output.
-/// The line is `l:[`, then each identifier in decimal followed by one
-/// space, then `]` and a newline: `l:[3 2 1 ]`, or `l:[]` for an empty
-/// list. O(n).
+/// Writes the identifiers front first as one line to standard output, in
+/// the form of lst_imprimir(): `l:[3 2 1 ]`, or `l:[]` for an empty list.
+/// O(n).
 void lstenc_imprimir(const lista_enc_t *l);
 
 #ifdef __cplusplus
