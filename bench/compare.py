@@ -24,7 +24,8 @@ on one. Each round's JSON is kept in WORK_DIR/<name>/results-<round>.json
 together in WORK_DIR/<name>/results.json, every repetition with one median
 of them all, which compare.py reads in its filters mode: /ours against
 /std, and each C peer (GSList, the lists of <sys/queue.h>, a plain array:
-bench_peers.cpp) against /ours. --reuse reads the rounds instead of running
+bench_peers.cpp) against /ours, from results-<peer>.json, the operations
+that peer has. --reuse reads the rounds instead of running
 the benchmarks; --build-only stops after the builds.
 """
 
@@ -129,6 +130,24 @@ def merge(paths, out):
         json.dump(merged, f)
 
 
+def pairs_with(results, peer):
+    """The part of results that pairs ours with peer: both sides of every
+    operation that peer has, in a file beside results. compare.py's
+    overall geometric mean is then of those pairs alone."""
+    with open(results) as f:
+        data = json.load(f)
+    operations = {b["run_name"].split("/")[0] for b in data["benchmarks"]
+                  if f"/{peer}/" in b["name"]}
+    data["benchmarks"] = [
+        b for b in data["benchmarks"]
+        if b["run_name"].split("/")[0] in operations
+        and b["run_name"].split("/")[1] in ("ours", peer)]
+    out = results.replace(".json", f"-{peer}.json")
+    with open(out, "w") as f:
+        json.dump(data, f)
+    return out
+
+
 def fits(path):
     """The complexity Google Benchmark fitted to each pair, in the first
     round: {(operation, side): fit}."""
@@ -199,7 +218,8 @@ def main(argv):
             for peer in PEERS:
                 print(f"\n==== {title}: ours against {peer} "
                       f"(Time Old is {peer}'s)")
-                gbench_compare(python, results, f"/{peer}/", "/ours/")
+                gbench_compare(python, pairs_with(results, peer),
+                               f"/{peer}/", "/ours/")
     print("\n==== the complexity fitted to each pair (LTO -O3)")
     fitted = fits(results_path(work, "lto-O3", 0))
     for operation in sorted({op for op, _ in fitted}):
