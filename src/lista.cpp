@@ -59,9 +59,10 @@ void lst_inserir(lista_t *l, elem_t *info) {
 }
 
 int lst_buscar(const lista_t *l, int id) {
-  // The count and the slots are read once: without LTO, elem_get_id is a
-  // call the compiler cannot see through, after which it would read them
-  // again. Four comparisons a round, as std::find_if makes them.
+  // The count and the slots are read once: were elem_get_id a call the
+  // compiler cannot see through (the modules built apart, without LTO), it
+  // would read them again after each. Four comparisons a round, as
+  // std::find_if makes them.
   elem_t *const *nos = l->nos;
   const int n = l->n;
 #pragma GCC unroll 4
