@@ -54,9 +54,6 @@ CONFIGS = [
 # costs the fit divided by N.
 BATCHES = {"lstenc_inserir+lstenc_remover_primeiro"}
 PER_OPERATION = {"N": "1", "NlgN": "lg N", "N^2": "N", "N^3": "N^2"}
-
-# The C peers of bench_peers.cpp, by the name each benchmark ends with.
-PEERS = ["array", "gslist", "slist_malloc", "slist_new", "stailq"]
 GBENCH_COMPARE = "/usr/share/benchmark/compare.py"
 
 
@@ -100,9 +97,10 @@ def results_path(work, folder, round_):
 
 
 def merge(paths, out):
-    """Puts one configuration's rounds together in out: every repetition,
-    numbered across the rounds, and after each benchmark's repetitions the
-    median of them all, as Google Benchmark's own aggregate."""
+    """Puts one configuration's rounds together in out, and returns them:
+    every repetition, numbered across the rounds, and after each
+    benchmark's repetitions the median of them all, as Google Benchmark's
+    own aggregate."""
     merged, runs = None, {}
     for path in paths:
         with open(path) as f:
@@ -128,23 +126,26 @@ def merge(paths, out):
         merged["benchmarks"].append(median)
     with open(out, "w") as f:
         json.dump(merged, f)
+    return merged
 
 
-def pairs_with(results, peer):
-    """The part of results that pairs ours with peer: both sides of every
-    operation that peer has, in a file beside results. compare.py's
-    overall geometric mean is then of those pairs alone."""
-    with open(results) as f:
-        data = json.load(f)
-    operations = {b["run_name"].split("/")[0] for b in data["benchmarks"]
-                  if f"/{peer}/" in b["name"]}
-    data["benchmarks"] = [
-        b for b in data["benchmarks"]
+def side(benchmark):
+    return benchmark["run_name"].split("/")[1]
+
+
+def pairs_with(merged, results, peer):
+    """The part of merged (written to results) that pairs ours with peer:
+    both sides of every operation that peer has, in a file beside results.
+    compare.py's overall geometric mean is then of those pairs alone."""
+    operations = {b["run_name"].split("/")[0] for b in merged["benchmarks"]
+                  if side(b) == peer}
+    part = dict(merged, benchmarks=[
+        b for b in merged["benchmarks"]
         if b["run_name"].split("/")[0] in operations
-        and b["run_name"].split("/")[1] in ("ours", peer)]
+        and side(b) in ("ours", peer)])
     out = results.replace(".json", f"-{peer}.json")
     with open(out, "w") as f:
-        json.dump(data, f)
+        json.dump(part, f)
     return out
 
 
@@ -209,23 +210,26 @@ def main(argv):
             print(f"no results in {absent[0]}", file=sys.stderr)
             return 1
         results = f"{work}/{folder}/results.json"
-        merge(paths, results)
+        merged = merge(paths, results)
         print(f"\n==== {title}: ours against std (Time Old is std's)")
         gbench_compare(python, results, "/std/", "/ours/")
         if not title.startswith("LTO"):
             # The peers' code is the program's own, so LTO changes nothing
-            # of theirs.
-            for peer in PEERS:
+            # of theirs. They are the sides of bench_peers.cpp.
+            peers = {side(b) for b in merged["benchmarks"]} - {"ours", "std"}
+            for peer in sorted(peers):
                 print(f"\n==== {title}: ours against {peer} "
                       f"(Time Old is {peer}'s)")
-                gbench_compare(python, pairs_with(results, peer),
+                gbench_compare(python, pairs_with(merged, results, peer),
                                f"/{peer}/", "/ours/")
     print("\n==== the complexity fitted to each pair (LTO -O3)")
     fitted = fits(results_path(work, "lto-O3", 0))
     for operation in sorted({op for op, _ in fitted}):
-        print(f"{operation}: ours {complexity(operation, fitted.get((operation, 'ours')))}, "
-              f"std {complexity(operation, fitted.get((operation, 'std')))}")
+        ours, std = (complexity(operation, fitted.get((operation, s)))
+                     for s in ("ours", "std"))
+        print(f"{operation}: ours {ours}, std {std}")
     return 0
+
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))
