@@ -21,7 +21,7 @@
 #include "linha.h"
 
 namespace {
-constexpr int capacidade = 10;
+constexpr int capacidade = LST_CAPACIDADE;
 }
 
 struct lista {
@@ -111,4 +111,33 @@ void lst_imprimir(const lista_t *l) {
     linha_id(&linha, elem_get_id(l->nos[i]));
   }
   linha_fechar(&linha);
+}
+
+int lst_contar(const lista_t *l) { return l->n; }
+
+elem_t *lst_obter(const lista_t *l, int pos) {
+  return pos >= 0 && pos < l->n ? l->nos[pos] : nullptr;
+}
+
+int lst_copiar(const lista_t *l, elem_t **destino, int max) {
+  const int n = l->n;
+  const int copiar = n < max ? n : max;
+  for (int i = 0; i < copiar; i++) {
+    destino[i] = l->nos[i];
+  }
+  return n;
+}
+
+elem_t *lst_percorrer(const lista_t *l, int (*visitar)(elem_t *e, void *dados),
+                      void *dados) {
+  // The count and the slots are read once: visitar must not change the list.
+  elem_t *const *nos = l->nos;
+  const int n = l->n;
+  for (int i = 0; i < n; i++) {
+    elem_t *info = nos[i];
+    if (visitar(info, dados) != 0) {
+      return info;
+    }
+  }
+  return nullptr;
 }

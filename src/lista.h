@@ -12,6 +12,12 @@
 /// same element, may be stored more than once, and searches find the one
 /// nearest the front.
 ///
+/// The list reads back without printing: lst_contar() counts it,
+/// lst_obter() reads one position, lst_copiar() copies its element
+/// pointers into the caller's array, and lst_percorrer() hands each
+/// element to a function of the caller's. None of them allocates or
+/// writes anything.
+///
 /// Allocation failure: lst_criar() allocates with new and lets
 /// std::bad_alloc propagate; when it does, nothing has been allocated. No
 /// other operation allocates. From C, where it cannot be caught, the
@@ -25,6 +31,10 @@
 
 #include "elemento.h"
 
+/// The number of slots of every sequential list: lst_inserir() refuses an
+/// element when lst_contar() has reached it. Since 2.2.0.
+#define LST_CAPACIDADE 10
+
 /// The sequential list: an opaque record that holds its count and its
 /// slots.
 typedef struct lista lista_t;
@@ -33,14 +43,17 @@ typedef struct lista lista_t;
 extern "C" {
 #endif
 
-/// Creates an empty list with room for ten elements and returns it. The
+/// Creates an empty list with room for LST_CAPACIDADE (ten) elements and
+/// returns it. The
 /// caller owns it and releases it with lst_destruir(). O(1).
 lista_t *lst_criar(void);
 
 /// Appends info at the back; the list holds the pointer, the caller still
 /// owns the element. On a full list (ten elements) writes the line
 /// `Nao ha mais espaco para insercao` to standard output and changes
-/// nothing, without telling the caller otherwise. O(1).
+/// nothing, without telling the caller otherwise: the element stays the
+/// caller's. To know beforehand, test `lst_contar(l) < LST_CAPACIDADE`.
+/// O(1).
 void lst_inserir(lista_t *l, elem_t *info);
 
 /// Returns the position of the first element whose identifier is id, or
@@ -57,8 +70,8 @@ elem_t *lst_buscar_elem(const lista_t *l, int id);
 /// element is not released: the list no longer holds it. O(n).
 elem_t *lst_remover(lista_t *l, int id);
 
-/// Releases the list and its slot array. The elements it held stay alive
-/// and are still their owners' to release. O(1).
+/// Releases the list and its slot array, without reading the elements: they
+/// stay alive, still their owners' to release, before or after. O(1).
 void lst_destruir(lista_t *l);
 
 /// Writes the identifiers front first as one line to standard output.
@@ -66,6 +79,35 @@ void lst_destruir(lista_t *l);
 /// space, then `]` and a newline: `l:[0 1 2 ]`, or `l:[]` for an empty
 /// list. O(n).
 void lst_imprimir(const lista_t *l);
+
+/// Returns the number of elements in the list, from 0 to LST_CAPACIDADE.
+/// O(1). Since 2.2.0.
+int lst_contar(const lista_t *l);
+
+/// Returns the element at position pos, which stays in the list, or null
+/// when pos is outside 0 .. lst_contar(l) - 1 (a negative pos included).
+/// O(1). Since 2.2.0.
+elem_t *lst_obter(const lista_t *l, int pos);
+
+/// Copies the list's element pointers, front first, into destino[0],
+/// destino[1], ..., at most max of them, and returns the number of elements
+/// in the list, as snprintf() returns the whole length: the copy is whole
+/// when the result is at most max. Writes nothing when max is 0 or
+/// negative, so destino may then be null: `lst_copiar(l, NULL, 0)` counts.
+/// Copies pointers only; the elements stay in the list. O(n).
+/// Since 2.2.0.
+int lst_copiar(const lista_t *l, elem_t **destino, int max);
+
+/// Calls visitar(e, dados) on each element e, front first, until a call
+/// returns non-zero, and returns that element; returns null when no call
+/// did (an empty list included). So it walks the whole list, or finds the
+/// first element that meets any condition. visitar may release the element
+/// it is given (then the pointer returned for it must not be read), so that
+/// releasing every element is one walk before lst_destruir(); it must not
+/// change the list it walks. O(n).
+/// Since 2.2.0.
+elem_t *lst_percorrer(const lista_t *l, int (*visitar)(elem_t *e, void *dados),
+                      void *dados);
 
 #ifdef __cplusplus
 }

@@ -8,10 +8,12 @@
 //   +----------+     | prox  *--+----->| prox  *--+----->| prox  0  |
 //                    +----------+      +----------+      +----------+
 //
-// lstenc_inserir and lstenc_remover_primeiro work at prim;
-// lstenc_inserir_em_ordem and lstenc_remover walk from prim along prox.
+// lstenc_inserir and lstenc_remover_primeiro work at prim; every other
+// operation walks from prim along prox.
 
 #include "listaenc.h"
+
+#include <climits>
 
 #include "linha.h"
 
@@ -53,6 +55,15 @@ elem_t *desligar(no_t **elo) {
   return info;
 }
 
+// Returns n plus the number of nodes from no to the end of the chain, or
+// INT_MAX when that is more. O(n).
+int contar_desde(const no_t *no, int n) {
+  for (; no != nullptr && n < INT_MAX; no = no->prox) {
+    n++;
+  }
+  return n;
+}
+
 } // namespace
 
 lista_enc_t *lstenc_criar() { return new lista_enc{nullptr}; }
@@ -91,4 +102,62 @@ void lstenc_imprimir(const lista_enc_t *l) {
     linha_id(&linha, elem_get_id(atual->info));
   }
   linha_fechar(&linha);
+}
+
+int lstenc_contar(const lista_enc_t *l) { return contar_desde(l->prim, 0); }
+
+elem_t *lstenc_obter(const lista_enc_t *l, int pos) {
+  if (pos < 0) {
+    return nullptr;
+  }
+  const no_t *atual = l->prim;
+  for (int i = 0; atual != nullptr && i < pos; i++) {
+    atual = atual->prox;
+  }
+  return atual == nullptr ? nullptr : atual->info;
+}
+
+int lstenc_buscar_pos(const lista_enc_t *l, int id) {
+  int pos = 0;
+  for (const no_t *atual = l->prim; atual != nullptr; atual = atual->prox) {
+    if (elem_get_id(atual->info) == id) {
+      return pos;
+    }
+    if (pos == INT_MAX) {
+      break; // the positions that follow are no int
+    }
+    pos++;
+  }
+  return -1;
+}
+
+elem_t *lstenc_buscar_elem(const lista_enc_t *l, int id) {
+  const no_t *atual = l->prim;
+  while (atual != nullptr && elem_get_id(atual->info) != id) {
+    atual = atual->prox;
+  }
+  return atual == nullptr ? nullptr : atual->info;
+}
+
+int lstenc_copiar(const lista_enc_t *l, elem_t **destino, int max) {
+  int n = 0;
+  const no_t *atual = l->prim;
+  for (; atual != nullptr && n < max; atual = atual->prox) {
+    destino[n] = atual->info;
+    n++;
+  }
+  return contar_desde(atual, n);
+}
+
+elem_t *lstenc_percorrer(const lista_enc_t *l,
+                         int (*visitar)(elem_t *e, void *dados), void *dados) {
+  // The node's link is read after the call: visitar may release the element,
+  // never the node.
+  for (const no_t *atual = l->prim; atual != nullptr; atual = atual->prox) {
+    elem_t *info = atual->info;
+    if (visitar(info, dados) != 0) {
+      return info;
+    }
+  }
+  return nullptr;
 }

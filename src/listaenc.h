@@ -11,6 +11,15 @@
 /// chain. Identifiers are compared with elem_get_id(); searches find the
 /// element nearest the front.
 ///
+/// The list reads back without printing: lstenc_contar() counts it,
+/// lstenc_obter() reads one position, lstenc_buscar_pos() and
+/// lstenc_buscar_elem() search it, lstenc_copiar() copies its element
+/// pointers into the caller's array, and lstenc_percorrer() hands each
+/// element to a function of the caller's. None of them allocates or writes
+/// anything. Counts and positions are int: a list of more than INT_MAX
+/// elements counts as INT_MAX, and its elements past position INT_MAX have
+/// no position, though the walk and lstenc_buscar_elem() reach them.
+///
 /// Allocation failure: lstenc_criar(), lstenc_inserir() and
 /// lstenc_inserir_em_ordem() allocate with new and let std::bad_alloc
 /// propagate; when they do, nothing has been allocated and the list is as
@@ -40,10 +49,12 @@ lista_enc_t *lstenc_criar(void);
 /// pointer, the caller still owns the element. O(1).
 void lstenc_inserir(lista_enc_t *l, elem_t *info);
 
-/// Puts info at the back, unless an element with the same identifier is
-/// already in the list: then changes nothing and writes nothing, and info
-/// is not stored. A list filled only this way holds each identifier once,
-/// in insertion order. O(n).
+/// Puts info at the back, in insertion order (the list is not sorted),
+/// unless an element with the same identifier is already in the list: then
+/// changes nothing and writes nothing, and info is not stored and stays the
+/// caller's. To know beforehand, test that
+/// `lstenc_buscar_elem(l, elem_get_id(info))` is null. A list filled only
+/// this way holds each identifier once, in insertion order. O(n).
 void lstenc_inserir_em_ordem(lista_enc_t *l, elem_t *info);
 
 /// Removes the first element whose identifier is id and returns it; on a
@@ -55,14 +66,50 @@ elem_t *lstenc_remover(lista_enc_t *l, int id);
 /// is empty. The element is not released. O(1).
 elem_t *lstenc_remover_primeiro(lista_enc_t *l);
 
-/// Releases every node and the list. The elements it held stay alive and
-/// are still their owners' to release. O(n).
+/// Releases every node and the list, without reading the elements: they
+/// stay alive, still their owners' to release, before or after. O(n).
 void lstenc_destruir(lista_enc_t *l);
 
 /// Writes the identifiers front first as one line to standard output, in
 /// the form of lst_imprimir(): `l:[3 2 1 ]`, or `l:[]` for an empty list.
 /// O(n).
 void lstenc_imprimir(const lista_enc_t *l);
+
+/// Returns the number of elements in the list, or INT_MAX for a longer
+/// one. O(n). Since 2.2.0.
+int lstenc_contar(const lista_enc_t *l);
+
+/// Returns the element at position pos, 0 being the front, which stays in
+/// the list, or null when pos is negative or the list is no longer than
+/// pos. O(pos). Since 2.2.0.
+elem_t *lstenc_obter(const lista_enc_t *l, int pos);
+
+/// Returns the position of the first element whose identifier is id, or
+/// -1 on a miss (an empty list included, and a match only past position
+/// INT_MAX). Changes nothing. O(n). Since 2.2.0.
+int lstenc_buscar_pos(const lista_enc_t *l, int id);
+
+/// Returns the first element whose identifier is id, which stays in the
+/// list, or null on a miss (an empty list included). O(n). Since 2.2.0.
+elem_t *lstenc_buscar_elem(const lista_enc_t *l, int id);
+
+/// Copies the list's element pointers, front first, into destino[0],
+/// destino[1], ..., at most max of them, and returns what lstenc_contar()
+/// returns, as snprintf() returns the whole length: the copy is whole when
+/// the result is at most max. Writes nothing when max is 0 or negative, so
+/// destino may then be null: `lstenc_copiar(l, NULL, 0)` counts. Copies
+/// pointers only; the elements stay in the list. O(n). Since 2.2.0.
+int lstenc_copiar(const lista_enc_t *l, elem_t **destino, int max);
+
+/// Calls visitar(e, dados) on each element e, front first, until a call
+/// returns non-zero, and returns that element; returns null when no call
+/// did (an empty list included). So it walks the whole list, or finds the
+/// first element that meets any condition. visitar may release the element
+/// it is given (then the pointer returned for it must not be read), so that
+/// releasing every element is one walk before lstenc_destruir(); it must
+/// not change the list it walks. O(n). Since 2.2.0.
+elem_t *lstenc_percorrer(const lista_enc_t *l,
+                         int (*visitar)(elem_t *e, void *dados), void *dados);
 
 #ifdef __cplusplus
 }

@@ -212,6 +212,45 @@ TEST(AllocationFailure, LstencInsertionsLeaveTheListAsItWas) {
   }
 }
 
+// Reading a list back allocates nothing and writes nothing, on an empty list
+// and on a full one alike.
+TEST(AllocationFailure, ReadingBackNeitherAllocatesNorWrites) {
+  elem_t *e[LST_CAPACIDADE] = {};
+  lista_t *l = lst_criar();
+  lista_enc_t *lenc = lstenc_criar();
+  auto read_back = [&] {
+    elem_t *copy[LST_CAPACIDADE + 1];
+    auto visit = [](elem_t *x, void *) { return elem_get_id(x) == 9 ? 1 : 0; };
+    lst_contar(l);
+    lst_obter(l, 0);
+    lst_obter(l, 9);
+    lst_copiar(l, copy, LST_CAPACIDADE + 1);
+    lst_percorrer(l, visit, nullptr);
+    lstenc_contar(lenc);
+    lstenc_obter(lenc, 0);
+    lstenc_obter(lenc, 9);
+    lstenc_buscar_pos(lenc, 9);
+    lstenc_buscar_elem(lenc, 9);
+    lstenc_copiar(lenc, copy, LST_CAPACIDADE + 1);
+    lstenc_percorrer(lenc, visit, nullptr);
+  };
+  for (int round = 0; round < 2; round++) {
+    SCOPED_TRACE(round == 0 ? "empty" : "full");
+    EXPECT_EQ(sweep(read_back, always), 0);
+    EXPECT_EQ(capture_stdout(read_back), "");
+    for (int i = 0; i < LST_CAPACIDADE && round == 0; i++) {
+      e[i] = elem_criar(i);
+      lst_inserir(l, e[i]);
+      lstenc_inserir(lenc, e[i]);
+    }
+  }
+  lst_destruir(l);
+  lstenc_destruir(lenc);
+  for (elem_t *x : e) {
+    elem_destruir(x);
+  }
+}
+
 TEST(AllocationFailure, NothingIsLeftAllocated) {
   long before = live_blocks;
   elem_t *e = elem_criar(1);

@@ -43,7 +43,9 @@ execute_process(
 file(STRINGS ${WORK}/declared.txt lines)
 set(declared)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^/\\* ([^:]+):[0-9]+:[A-Z]+ \\*/ .* \\**([a-z_0-9]+) \\(")
+  # The name before the first parenthesis: a parameter may be a pointer to
+  # a function, int (*) (elem_t *, void *).
+  if(line MATCHES "^/\\* ([^:]+):[0-9]+:[A-Z]+ \\*/ [^(]* \\**([a-z_0-9]+) \\(")
     set(name ${CMAKE_MATCH_2})
     cmake_path(GET CMAKE_MATCH_1 PARENT_PATH folder)
     if(folder STREQUAL "${INCLUDEDIR}/listas")
