@@ -3,9 +3,10 @@
 // Reads the input as a sequence of operations on one sequential list and one
 // linked list, and applies each also to a model made of standard containers:
 // a std::vector that refuses an eleventh element, and a std::deque. Every
-// returned position and element, and every byte the lists write, must match
-// the model. Each input ends by destroying both lists and every element, so
-// that LeakSanitizer sees every block.
+// returned position, count and element, every element a walk visits or a
+// copy writes, and every byte the lists write, must match the model. Each input
+// ends by destroying both lists and every element, so that LeakSanitizer sees
+// every block.
 
 #include <listas/elemento.h>
 #include <listas/lista.h>
@@ -60,8 +61,7 @@ template <typename Container> std::string contents_line(const Container &c) {
   return line + "]\n";
 }
 
-template <typename Container>
-typename Container::iterator find_id(Container &c, int id) {
+template <typename Container> auto find_id(Container &c, int id) {
   return std::find_if(c.begin(), c.end(),
                       [id](const elem_t *e) { return elem_get_id(e) == id; });
 }
@@ -93,7 +93,17 @@ enum class Op : std::uint8_t {
   lstenc_remover_primeiro,
   lstenc_imprimir,
   lstenc_destruir,
-  kMaxValue = lstenc_destruir // read by ConsumeEnum
+  lst_contar,
+  lst_obter,
+  lst_copiar,
+  lst_percorrer,
+  lstenc_contar,
+  lstenc_obter,
+  lstenc_buscar_pos,
+  lstenc_buscar_elem,
+  lstenc_copiar,
+  lstenc_percorrer,
+  kMaxValue = lstenc_percorrer // read by ConsumeEnum
 };
 
 struct Element {
@@ -105,8 +115,9 @@ struct State {
   std::vector<Element> elements; // every live element
   lista_t *l = lst_criar();
   lista_enc_t *lenc = lstenc_criar();
-  std::vector<elem_t *> seq; // the model of l
-  std::deque<elem_t *> enc;  // the model of lenc
+  std::vector<elem_t *> seq;     // the model of l
+  std::deque<elem_t *> enc;      // the model of lenc
+  elem_t *guard = elem_criar(0); // in no list: marks the slots not written
 
   bool in_a_list(const elem_t *e) const {
     return std::count(seq.begin(), seq.end(), e) +
@@ -137,6 +148,67 @@ void check_lstenc_imprimir(const State &s) {
   check(capture_stdout([&] { lstenc_imprimir(s.lenc); }) ==
             contents_line(s.enc),
         "lstenc_imprimir");
+}
+
+// A position or a max around the list's bounds: -1 .. n + 1, and the
+// extremes.
+int consume_pos(FuzzedDataProvider &in, std::size_t n) {
+  int pos = in.ConsumeIntegralInRange(-2, static_cast<int>(n) + 1);
+  return pos == -2 ? (in.ConsumeBool() ? INT_MIN : INT_MAX) : pos;
+}
+
+template <typename Container> elem_t *model_obter(const Container &c, int pos) {
+  return pos >= 0 && static_cast<std::size_t>(pos) < c.size() ? c[pos]
+                                                              : nullptr;
+}
+
+template <typename Container> int model_buscar(const Container &c, int id) {
+  auto it = find_id(c, id);
+  return it == c.end() ? -1 : static_cast<int>(it - c.begin());
+}
+
+// Copies into an array of max slots (none when max is not positive, where
+// destino is null) with a guard slot after it, and checks that the count is
+// returned and no slot but the first min(max, n) is written.
+template <typename Container, typename Copy>
+void check_copiar(const Container &c, int max, elem_t *guard, Copy copy,
+                  const char *what) {
+  const std::size_t room =
+      max > 0
+          ? std::min<std::size_t>(static_cast<std::size_t>(max), c.size() + 1)
+          : 0;
+  // A max past the list's length is given as such, with room for the list.
+  std::vector<elem_t *> destino(room + 1, guard);
+  elem_t **target = max > 0 ? destino.data() : nullptr;
+  check(copy(target, max) == static_cast<int>(c.size()), what);
+  for (std::size_t i = 0; i < destino.size(); i++) {
+    elem_t *expected = i < room && i < c.size() ? c[i] : guard;
+    check(destino[i] == expected, what);
+  }
+}
+
+// Walks with a visitor that stops at the element with identifier id, and
+// checks the elements visited and the one returned.
+template <typename Container, typename Walk>
+void check_percorrer(const Container &c, int id, Walk walk, const char *what) {
+  struct Visit {
+    int id;
+    std::vector<elem_t *> seen;
+  } v{id, {}};
+  elem_t *found = walk(
+      [](elem_t *e, void *dados) {
+        auto *x = static_cast<Visit *>(dados);
+        x->seen.push_back(e);
+        return elem_get_id(e) == x->id ? 1 : 0;
+      },
+      &v);
+  auto it = find_id(c, id);
+  check(found == (it == c.end() ? nullptr : *it), what);
+  const std::size_t visited =
+      it == c.end() ? c.size() : static_cast<std::size_t>(it - c.begin()) + 1;
+  check(v.seen.size() == visited &&
+            std::equal(v.seen.begin(), v.seen.end(), c.begin()),
+        what);
 }
 
 void apply(State &s, Op op, FuzzedDataProvider &in) {
@@ -173,13 +245,9 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
       }
     }
     break;
-  case Op::lst_buscar: {
-    auto it = find_id(s.seq, id);
-    int expected =
-        it == s.seq.end() ? -1 : static_cast<int>(it - s.seq.begin());
-    check(lst_buscar(s.l, id) == expected, "lst_buscar");
+  case Op::lst_buscar:
+    check(lst_buscar(s.l, id) == model_buscar(s.seq, id), "lst_buscar");
     break;
-  }
   case Op::lst_buscar_elem: {
     auto it = find_id(s.seq, id);
     check(lst_buscar_elem(s.l, id) == (it == s.seq.end() ? nullptr : *it),
@@ -238,6 +306,61 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
     s.enc.clear();
     s.lenc = lstenc_criar();
     break;
+  case Op::lst_contar:
+    check(lst_contar(s.l) == static_cast<int>(s.seq.size()), "lst_contar");
+    break;
+  case Op::lst_obter: {
+    int pos = consume_pos(in, s.seq.size());
+    check(lst_obter(s.l, pos) == model_obter(s.seq, pos), "lst_obter");
+    break;
+  }
+  case Op::lst_copiar:
+    check_copiar(
+        s.seq, consume_pos(in, s.seq.size()), s.guard,
+        [&](elem_t **d, int max) { return lst_copiar(s.l, d, max); },
+        "lst_copiar");
+    break;
+  case Op::lst_percorrer:
+    check_percorrer(
+        s.seq, id,
+        [&](int (*v)(elem_t *, void *), void *d) {
+          return lst_percorrer(s.l, v, d);
+        },
+        "lst_percorrer");
+    break;
+  case Op::lstenc_contar:
+    check(lstenc_contar(s.lenc) == static_cast<int>(s.enc.size()),
+          "lstenc_contar");
+    break;
+  case Op::lstenc_obter: {
+    int pos = consume_pos(in, s.enc.size());
+    check(lstenc_obter(s.lenc, pos) == model_obter(s.enc, pos), "lstenc_obter");
+    break;
+  }
+  case Op::lstenc_buscar_pos:
+    check(lstenc_buscar_pos(s.lenc, id) == model_buscar(s.enc, id),
+          "lstenc_buscar_pos");
+    break;
+  case Op::lstenc_buscar_elem: {
+    auto it = find_id(s.enc, id);
+    check(lstenc_buscar_elem(s.lenc, id) == (it == s.enc.end() ? nullptr : *it),
+          "lstenc_buscar_elem");
+    break;
+  }
+  case Op::lstenc_copiar:
+    check_copiar(
+        s.enc, consume_pos(in, s.enc.size()), s.guard,
+        [&](elem_t **d, int max) { return lstenc_copiar(s.lenc, d, max); },
+        "lstenc_copiar");
+    break;
+  case Op::lstenc_percorrer:
+    check_percorrer(
+        s.enc, id,
+        [&](int (*v)(elem_t *, void *), void *d) {
+          return lstenc_percorrer(s.lenc, v, d);
+        },
+        "lstenc_percorrer");
+    break;
   }
 }
 
@@ -267,5 +390,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   for (const Element &x : s.elements) {
     elem_destruir(x.e);
   }
+  elem_destruir(s.guard);
   return 0;
 }
