@@ -11,6 +11,7 @@
 #include <listas/listaenc.h>
 
 #include <algorithm>
+#include <array>
 #include <forward_list>
 #include <iterator>
 #include <vector>
@@ -192,10 +193,97 @@ void forward_list_back(benchmark::State &state) {
   state.SetComplexityN(n);
 }
 
+// Reading a whole list back: the sum of its identifiers, through the walk
+// (a visitor per element), through the copy (the pointers into an array,
+// then a loop over it), and, for the sequential list, position by
+// position. The standard side walks the same elements through elem_get_id.
+
+int add_id(elem_t *e, void *sum) {
+  *static_cast<long *>(sum) += elem_get_id(e);
+  return 0;
+}
+
+void listaenc_walk(benchmark::State &state) {
+  Elements elems(static_cast<int>(state.range(0)));
+  lista_enc_t *l = lstenc_criar();
+  for (elem_t *e : elems.all()) {
+    lstenc_inserir_em_ordem(l, e);
+  }
+  for (auto _ : state) {
+    long sum = 0;
+    lstenc_percorrer(l, add_id, &sum);
+    benchmark::DoNotOptimize(sum);
+  }
+  lstenc_destruir(l);
+}
+
+void listaenc_copy(benchmark::State &state) {
+  Elements elems(static_cast<int>(state.range(0)));
+  lista_enc_t *l = lstenc_criar();
+  for (elem_t *e : elems.all()) {
+    lstenc_inserir_em_ordem(l, e);
+  }
+  std::vector<elem_t *> copy(elems.all().size());
+  const int room = static_cast<int>(copy.size());
+  for (auto _ : state) {
+    long sum = 0;
+    int n = lstenc_copiar(l, copy.data(), room);
+    for (int i = 0; i < n; i++) {
+      sum += elem_get_id(copy[i]);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  lstenc_destruir(l);
+}
+
+void forward_list_walk(benchmark::State &state) {
+  Elements elems(static_cast<int>(state.range(0)));
+  std::forward_list<elem_t *> fl(elems.all().begin(), elems.all().end());
+  for (auto _ : state) {
+    long sum = 0;
+    for (const elem_t *e : fl) {
+      sum += elem_get_id(e);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+void lista_get(benchmark::State &state) {
+  Elements elems(10);
+  lista_t *l = lst_criar();
+  for (elem_t *e : elems.all()) {
+    lst_inserir(l, e);
+  }
+  for (auto _ : state) {
+    long sum = 0;
+    for (int i = 0; i < lst_contar(l); i++) {
+      sum += elem_get_id(lst_obter(l, i));
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  lst_destruir(l);
+}
+
+void array_get(benchmark::State &state) {
+  Elements elems(10);
+  std::array<elem_t *, 10> a{};
+  std::copy(elems.all().begin(), elems.all().end(), a.begin());
+  for (auto _ : state) {
+    long sum = 0;
+    for (const elem_t *e : a) {
+      sum += elem_get_id(e);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
 // The linked lists' sizes, N = 8 to 32768, and a fit of time against N.
 void sizes(benchmark::internal::Benchmark *b) {
   b->RangeMultiplier(8)->Range(8, 32768)->Complexity();
 }
+
+// The smallest and the largest of them, for the reading back.
+void ends(benchmark::internal::Benchmark *b) { b->Arg(8)->Arg(32768); }
 
 } // namespace
 
@@ -215,3 +303,9 @@ BENCHMARK(listaenc_back)
 BENCHMARK(forward_list_back)
     ->Name("lstenc_remover+lstenc_inserir_em_ordem/std")
     ->Apply(sizes);
+BENCHMARK(listaenc_walk)->Name("lstenc_percorrer/ours")->Apply(ends);
+BENCHMARK(forward_list_walk)->Name("lstenc_percorrer/std")->Apply(ends);
+BENCHMARK(listaenc_copy)->Name("lstenc_copiar/ours")->Apply(ends);
+BENCHMARK(forward_list_walk)->Name("lstenc_copiar/std")->Apply(ends);
+BENCHMARK(lista_get)->Name("lst_obter/ours");
+BENCHMARK(array_get)->Name("lst_obter/std");

@@ -1,8 +1,8 @@
 // What a C programmer would write instead of the lists, on the same work as
 // bench_listas.cpp: GLib's GSList, the lists of <sys/queue.h> with nodes
-// from malloc (and, for the front pair, from new and delete), and a plain
-// array with memmove. Each holds pointers to records of its own, whose
-// identifier it reads inline, as hand-written code does. Pairs are named
+// from malloc (and, for the front pair and the walk, from new and delete),
+// and a plain array with memmove. Each holds pointers to records of its own,
+// whose identifier it reads inline, as hand-written code does. Pairs are named
 // <operation>/<peer>, beside <operation>/ours.
 
 #include <sys/queue.h>
@@ -253,9 +253,69 @@ void gslist_back(benchmark::State &state) {
   state.SetComplexityN(n);
 }
 
+// ---- Reading a whole list back: the sum of its identifiers
+// ---------------------
+
+void array_get(benchmark::State &state) {
+  Items items(10);
+  array a = {};
+  for (item *e : items.all()) {
+    a.slots[a.n++] = e;
+  }
+  for (auto _ : state) {
+    long sum = 0;
+    for (int i = 0; i < a.n; i++) {
+      sum += a.slots[i]->id;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+void slist_walk(benchmark::State &state) {
+  Items items(static_cast<int>(state.range(0)));
+  shead head = SLIST_HEAD_INITIALIZER(head);
+  // Pushed from the back, so that the list reads front first in order.
+  for (auto it = items.all().rbegin(); it != items.all().rend(); ++it) {
+    snode *node = new snode;
+    node->info = *it;
+    SLIST_INSERT_HEAD(&head, node, link);
+  }
+  for (auto _ : state) {
+    long sum = 0;
+    snode *node = nullptr;
+    SLIST_FOREACH(node, &head, link) { sum += node->info->id; }
+    benchmark::DoNotOptimize(sum);
+  }
+  while (!SLIST_EMPTY(&head)) {
+    snode *node = SLIST_FIRST(&head);
+    SLIST_REMOVE_HEAD(&head, link);
+    delete node;
+  }
+}
+
+void add_id(gpointer e, gpointer sum) {
+  *static_cast<long *>(sum) += static_cast<const item *>(e)->id;
+}
+
+void gslist_walk(benchmark::State &state) {
+  Items items(static_cast<int>(state.range(0)));
+  GSList *list = nullptr;
+  for (auto it = items.all().rbegin(); it != items.all().rend(); ++it) {
+    list = g_slist_prepend(list, *it);
+  }
+  for (auto _ : state) {
+    long sum = 0;
+    g_slist_foreach(list, add_id, &sum);
+    benchmark::DoNotOptimize(sum);
+  }
+  g_slist_free(list);
+}
+
 void sizes(benchmark::internal::Benchmark *b) {
   b->RangeMultiplier(8)->Range(8, 32768)->Complexity();
 }
+
+void ends(benchmark::internal::Benchmark *b) { b->Arg(8)->Arg(32768); }
 
 } // namespace
 
@@ -276,3 +336,9 @@ BENCHMARK(stailq_back)
 BENCHMARK(gslist_back)
     ->Name("lstenc_remover+lstenc_inserir_em_ordem/gslist")
     ->Apply(sizes);
+// The walk and the copy both read the whole list; each peer reads it once.
+BENCHMARK(array_get)->Name("lst_obter/array");
+BENCHMARK(slist_walk)->Name("lstenc_percorrer/slist_new")->Apply(ends);
+BENCHMARK(slist_walk)->Name("lstenc_copiar/slist_new")->Apply(ends);
+BENCHMARK(gslist_walk)->Name("lstenc_percorrer/gslist")->Apply(ends);
+BENCHMARK(gslist_walk)->Name("lstenc_copiar/gslist")->Apply(ends);

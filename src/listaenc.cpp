@@ -151,8 +151,8 @@ int lstenc_copiar(const lista_enc_t *l, elem_t **destino, int max) {
 
 elem_t *lstenc_percorrer(const lista_enc_t *l,
                          int (*visitar)(elem_t *e, void *dados), void *dados) {
-  // The node's link is read after the call: visitar may release the element,
-  // never the node.
+  // The link is read after the call: visitar may release the element, never
+  // the node.
   for (const no_t *atual = l->prim; atual != nullptr; atual = atual->prox) {
     elem_t *info = atual->info;
     if (visitar(info, dados) != 0) {

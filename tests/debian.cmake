@@ -13,7 +13,8 @@
 #   liblistas2's symbols, shlibs and ldconfig trigger, without maintainer
 #   scripts;
 # - a program linked to the library depends, by dpkg-shlibdeps, on
-#   liblistas2 (>= 2.0.0), the release that brought its symbols;
+#   liblistas2 (>= the release that brought the newest symbol it uses):
+#   2.0.0 for the first release's functions, 2.2.0 for the C example;
 # - every packaged binary hardened (read-only relocations bound at start,
 #   the stack protector, fortified calls in the demo, a position-independent
 #   demo) and without a run path;
@@ -275,22 +276,41 @@ endif()
 
 # ---- What a program linked to the library depends on --------------------------
 
+# A program that uses the functions of the first release depends on that
+# release; the C example, which uses the newest release's functions too, on
+# the newest release that the symbols file names.
+file(STRINGS ${SOURCE_DIR}/debian/${runtime}.symbols releases
+     REGEX "^ [^ ]+@[^ ]+ [0-9.]+$")
+list(TRANSFORM releases REPLACE "^.* " "")
+list(SORT releases COMPARE NATURAL ORDER DESCENDING)
+list(GET releases 0 newest_symbols)
 set(dir ${WORK}/shlibdeps)
 file(MAKE_DIRECTORY ${dir}/debian)
 file(WRITE ${dir}/debian/control "Source: x\n\nPackage: x\nArchitecture: any\n")
-run(${CC} -std=c99 -I${root}/usr/include ${SOURCE_DIR}/examples/c/main.c
-    -L${root}/${lib} -llistas -o ${dir}/program)
+file(WRITE ${dir}/first.c "#include <listas/elemento.h>\n"
+                          "int main(void) { elem_destruir(elem_criar(1)); }\n")
 run(${DPKG_DEB} -R ${${runtime}_deb} ${dir}/${runtime})
-execute_process(
-  COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${lib} -S${dir}/${runtime} program
-  WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE depends RESULT_VARIABLE status)
-if(NOT status EQUAL 0
-   OR NOT depends MATCHES "${runtime} \\(>= ${first_release}\\)"
-   OR depends MATCHES "${runtime} \\([^>]")
-  message(FATAL_ERROR "a program linked to liblistas.so.${major} would "
-                      "depend on: ${depends}expected ${runtime} "
-                      "(>= ${first_release})")
-endif()
+foreach(program release IN ITEMS first ${first_release} example
+                                 ${newest_symbols})
+  if(program STREQUAL "first")
+    set(source ${dir}/first.c)
+  else()
+    set(source ${SOURCE_DIR}/examples/c/main.c)
+  endif()
+  run(${CC} -std=c99 -I${root}/usr/include ${source} -L${root}/${lib} -llistas
+      -o ${dir}/${program})
+  execute_process(
+    COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${lib} -S${dir}/${runtime} ${program}
+    WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE depends RESULT_VARIABLE status)
+  string(REPLACE "." "\\." pattern "${release}")
+  if(NOT status EQUAL 0
+     OR NOT depends MATCHES "${runtime} \\(>= ${pattern}\\)"
+     OR depends MATCHES "${runtime} \\([^>]")
+    message(FATAL_ERROR "${source}, linked to liblistas.so.${major}, would "
+                        "depend on: ${depends}expected ${runtime} "
+                        "(>= ${release})")
+  endif()
+endforeach()
 
 # ---- Hardened, without a run path ---------------------------------------------
 

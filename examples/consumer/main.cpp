@@ -1,11 +1,13 @@
 // A program that uses the installed library: both lists, their searches,
-// their removals, and the release of everything at the end.
+// their removals, reading them back, and the release of everything at the
+// end.
 
 #include <listas/elemento.h>
 #include <listas/lista.h>
 #include <listas/listaenc.h>
 
 #include <cstdio>
+#include <vector>
 
 int main() {
   // The caller creates and owns the elements; the lists only hold them.
@@ -35,11 +37,46 @@ int main() {
   lstenc_remover(enc, 40);
   lstenc_imprimir(enc);
 
-  // Destroying a list leaves its elements alive; the caller releases them.
+  // Reading the lists back, without printing them. A lambda that captures
+  // nothing is a visitor; what it needs comes through the void pointer.
+  std::printf("%d of %d slots, the last %d\n", lst_contar(seq), LST_CAPACIDADE,
+              elem_get_id(lst_obter(seq, lst_contar(seq) - 1)));
+  int total = 0;
+  lstenc_percorrer(
+      enc,
+      [](elem_t *x, void *sum) {
+        *static_cast<int *>(sum) += elem_get_id(x);
+        return 0; // go on
+      },
+      &total);
+  int limit = 15;
+  elem_t *over = lstenc_percorrer(
+      enc,
+      [](elem_t *x, void *l) {
+        return elem_get_id(x) > *static_cast<const int *>(l) ? 1 : 0;
+      },
+      &limit);
+  std::printf("sum %d, first over 15: %d at %d\n", total, elem_get_id(over),
+              lstenc_buscar_pos(enc, elem_get_id(over)));
+  std::vector<elem_t *> copy(static_cast<std::size_t>(lstenc_contar(enc)));
+  int n = lstenc_copiar(enc, copy.data(), static_cast<int>(copy.size()));
+  std::printf("copied %d:", n);
+  for (elem_t *x : copy) {
+    std::printf(" %d", elem_get_id(x));
+  }
+  std::printf("\n");
+
+  // The lists never release an element. Once seq holds each of the four
+  // again, one walk releases them all; destroying a list reads none.
+  lst_inserir(seq, removed);
+  lst_percorrer(
+      seq,
+      [](elem_t *x, void *) {
+        elem_destruir(x);
+        return 0;
+      },
+      nullptr);
   lst_destruir(seq);
   lstenc_destruir(enc);
-  for (elem_t *x : e) {
-    elem_destruir(x);
-  }
   return 0;
 }
