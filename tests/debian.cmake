@@ -188,7 +188,7 @@ set(liblistas-dev_files
     "${lib}/cmake/listas/listas-config\\.cmake"
     "${lib}/cmake/listas/listas-config-version\\.cmake"
     "${lib}/cmake/listas/listas-targets(-none)?\\.cmake"
-    "usr/share/man/man3/[a-z_]+\\.3\\.gz"
+    "usr/share/man/man3/[a-zA-Z_]+\\.3\\.gz"
     "usr/share/doc/liblistas-dev/examples/(c|consumer)/[a-zA-Z_.]+"
     "usr/share/doc/liblistas-dev/changelog\\.gz"
     "usr/share/doc/liblistas-dev/copyright")
@@ -290,8 +290,9 @@ file(WRITE ${dir}/debian/control "Source: x\n\nPackage: x\nArchitecture: any\n")
 file(WRITE ${dir}/first.c "#include <listas/elemento.h>\n"
                           "int main(void) { elem_destruir(elem_criar(1)); }\n")
 run(${DPKG_DEB} -R ${${runtime}_deb} ${dir}/${runtime})
-foreach(program release IN ITEMS first ${first_release} example
-                                 ${newest_symbols})
+set(programs first example)
+set(programs_releases ${first_release} ${newest_symbols})
+foreach(program release IN ZIP_LISTS programs programs_releases)
   if(program STREQUAL "first")
     set(source ${dir}/first.c)
   else()
