@@ -1,0 +1,111 @@
+# .ci/run itself, with stubs in place of what it runs: cmake, ctest and
+# python3 on PATH, .ci/install and .ci/fresh-machine beside it, each of them
+# writing its command line to a log and failing when told to.
+# - Run with none failing, it ends with status 0, and its commands cover
+#   every workflow of CMakePresets.json but run and bench: the workflow
+#   itself, or each of its steps (cmake --preset, cmake --build --preset,
+#   ctest --preset).
+# - Run again with each of those commands failing in turn, it ends with a
+#   status other than 0: no failing step is passed over.
+#
+#   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P ci_run.cmake
+
+cmake_policy(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin)
+file(COPY ${SOURCE_DIR}/.ci/run DESTINATION ${WORK}/tree/.ci)
+set(log ${WORK}/log.txt)
+
+# A stub logs its name and arguments, one line, and fails when that line is
+# the one in the file fail.txt.
+set(stub [=[#!/bin/sh
+line="NAME $*"
+echo "$line" >>"LOG"
+[ "$line" != "$(cat "FAIL" 2>/dev/null)" ]
+]=])
+string(REPLACE "LOG" "${log}" stub "${stub}")
+string(REPLACE "FAIL" "${WORK}/fail.txt" stub "${stub}")
+foreach(name IN ITEMS cmake ctest python3)
+  string(REPLACE "NAME" "${name}" text "${stub}")
+  file(CONFIGURE OUTPUT ${WORK}/bin/${name} CONTENT "${text}" @ONLY)
+  file(CHMOD ${WORK}/bin/${name} PERMISSIONS OWNER_READ OWNER_WRITE
+                                 OWNER_EXECUTE)
+endforeach()
+foreach(name IN ITEMS install fresh-machine)
+  string(REPLACE "NAME" ".ci/${name}" text "${stub}")
+  file(CONFIGURE OUTPUT ${WORK}/tree/.ci/${name} CONTENT "${text}" @ONLY)
+endforeach()
+
+function(ci_run out_status)
+  file(REMOVE ${log})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}" bash
+            ${WORK}/tree/.ci/run
+    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+  set(${out_status} "${status}" PARENT_SCOPE)
+endfunction()
+
+ci_run(status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR ".ci/run with every step passing ended with ${status}")
+endif()
+file(STRINGS ${log} commands)
+
+# Every workflow but run and bench, or each of its steps.
+file(READ ${SOURCE_DIR}/CMakePresets.json presets)
+string(JSON count LENGTH "${presets}" workflowPresets)
+math(EXPR last "${count} - 1")
+set(missing "")
+foreach(i RANGE ${last})
+  string(JSON name GET "${presets}" workflowPresets ${i} name)
+  if(name MATCHES "^(run|bench)$")
+    continue()
+  endif()
+  if("cmake --workflow --preset ${name} --fresh" IN_LIST commands
+     OR "cmake --workflow --preset ${name}" IN_LIST commands)
+    continue()
+  endif()
+  string(JSON steps LENGTH "${presets}" workflowPresets ${i} steps)
+  math(EXPR last_step "${steps} - 1")
+  foreach(j RANGE ${last_step})
+    string(JSON type GET "${presets}" workflowPresets ${i} steps ${j} type)
+    string(JSON step GET "${presets}" workflowPresets ${i} steps ${j} name)
+    if(type STREQUAL "configure")
+      set(wanted "cmake --preset ${step}" "cmake --preset ${step} --fresh")
+    elseif(type STREQUAL "build")
+      set(wanted "cmake --build --preset ${step}")
+    elseif(type STREQUAL "test")
+      set(wanted "ctest --preset ${step}")
+    else()
+      set(wanted "cmake --workflow --preset ${name}")
+    endif()
+    set(found OFF)
+    foreach(command IN LISTS wanted)
+      if(command IN_LIST commands)
+        set(found ON)
+      endif()
+    endforeach()
+    if(NOT found)
+      string(APPEND missing "  workflow ${name}: its ${type} step ${step}\n")
+    endif()
+  endforeach()
+endforeach()
+if(missing)
+  string(REPLACE ";" "\n  " commands "${commands}")
+  message(FATAL_ERROR ".ci/run leaves out:\n${missing}It runs:\n  ${commands}")
+endif()
+
+# Each step failing in turn.
+set(passed_over "")
+foreach(command IN LISTS commands)
+  file(WRITE ${WORK}/fail.txt "${command}\n")
+  ci_run(status)
+  if(status EQUAL 0)
+    string(APPEND passed_over "  ${command}\n")
+  endif()
+endforeach()
+file(REMOVE ${WORK}/fail.txt)
+if(passed_over)
+  message(FATAL_ERROR ".ci/run ended with status 0 though one of these "
+                      "failed:\n${passed_over}")
+endif()
