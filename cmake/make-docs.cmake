@@ -1,5 +1,6 @@
 # Makes the HTML reference and the manuals in DIR (html/, man/man1/,
-# man/man3/) from DIR/Doxyfile and DIR/listas.1: the docs target.
+# man/man3/) from DIR/Doxyfile and DIR/listas.1: the docs target. Any
+# warning of Doxygen's fails it.
 #
 # Each name that Doxygen gives a page of its own (a function, a type) is a
 # page that only points to another (".so man3/lista.3"), which man follows
@@ -19,8 +20,13 @@ if(NOT DOXYGEN)
 endif()
 
 file(REMOVE_RECURSE ${DIR}/man ${DIR}/html)
+# A warning fails the docs whatever the Doxyfile says of warnings: Doxygen
+# writes them, and nothing else with QUIET, to standard error.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${DOXYGEN} ${DIR}/Doxyfile
-                COMMAND_ERROR_IS_FATAL ANY)
+                ERROR_VARIABLE warnings COMMAND_ERROR_IS_FATAL ANY)
+if(NOT warnings STREQUAL "")
+  message(FATAL_ERROR "doxygen warned:\n${warnings}")
+endif()
 file(MAKE_DIRECTORY ${DIR}/man/man1)
 file(COPY_FILE ${DIR}/listas.1 ${DIR}/man/man1/listas.1)
 

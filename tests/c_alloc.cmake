@@ -12,7 +12,10 @@
 #         -P c_alloc.cmake
 
 cmake_policy(VERSION 3.25)
-file(READ ${EXPECTED} expected)
+# Standard output goes through a file and is compared byte for byte: a CR
+# or a NUL byte counts.
+file(READ ${EXPECTED} expected_hex HEX)
+set(output ${WORK}/c_alloc.out)
 set(thrown "terminate called after throwing an instance of 'std::bad_alloc'\n  what():  std::bad_alloc\n")
 set(mangled "terminate called after throwing an instance of 'St9bad_alloc'\n  what():  std::bad_alloc\n")
 set(no_exception "terminate called without an active exception\n")
@@ -35,23 +38,25 @@ foreach(mode IN ITEMS AT FROM)
     set(ENV{FAIL_MALLOC_REPORT} ${report})
     execute_process(
       COMMAND ${PROGRAM}
-      OUTPUT_VARIABLE out
+      OUTPUT_FILE ${output}
       ERROR_VARIABLE err
       RESULT_VARIABLE status)
+    file(READ ${output} out)
+    file(READ ${output} out_hex HEX)
     unset(ENV{LD_PRELOAD})
     unset(ENV{FAIL_MALLOC_${mode}})
     if(NOT EXISTS ${report})
       # The program made fewer than n calls, so none failed.
-      if(NOT status STREQUAL "0" OR NOT out STREQUAL expected)
+      if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)
         message(FATAL_ERROR "no call failing: status ${status}, output:\n${out}")
       endif()
       break()
     endif()
-    if(status STREQUAL "0" AND out STREQUAL expected AND err STREQUAL "")
+    if(status STREQUAL "0" AND out_hex STREQUAL expected_hex AND err STREQUAL "")
       continue() # a failure the C library absorbs, as a stdio buffer
     endif()
-    string(LENGTH "${out}" length)
-    string(SUBSTRING "${expected}" 0 ${length} head)
+    string(LENGTH "${out_hex}" length)
+    string(SUBSTRING "${expected_hex}" 0 ${length} head)
     set(kind "")
     foreach(candidate IN ITEMS thrown mangled no_exception)
       if(err STREQUAL "${${candidate}}")
@@ -59,7 +64,7 @@ foreach(mode IN ITEMS AT FROM)
       endif()
     endforeach()
     if(NOT status STREQUAL "Subprocess aborted" OR kind STREQUAL ""
-       OR NOT out STREQUAL head)
+       OR NOT out_hex STREQUAL head)
       message(FATAL_ERROR "malloc failing ${mode} call ${n}: expected SIGABRT "
                           "and a report of std::terminate, got status "
                           "${status}, standard error:\n${err}\nstandard "

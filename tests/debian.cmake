@@ -52,15 +52,8 @@ need(CC cc gcc)
 need(CXX c++ g++)
 need(FAKETIME faketime faketime)
 
-file(READ ${SOURCE_DIR}/tests/demo_transcript.txt transcript)
-file(READ ${SOURCE_DIR}/examples/consumer/expected.txt example_output)
-function(expect_output what expected)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "${what} exited with ${status} and wrote:\n${out}"
-                        "expected:\n${expected}")
-  endif()
-endfunction()
+set(transcript ${SOURCE_DIR}/tests/demo_transcript.txt)
+set(example_output ${SOURCE_DIR}/examples/consumer/expected.txt)
 
 # ---- Two builds ------------------------------------------------------------
 #

@@ -26,34 +26,50 @@
 set(write_error "listas: erro ao escrever a saida padrao\n")
 set(memory_error "listas: memoria insuficiente\n")
 file(READ ${EXPECTED} expected)
+file(READ ${EXPECTED} expected_hex HEX)
+# Standard output goes through a file of this run's own, and is compared
+# byte for byte (out_hex): execute_process's OUTPUT_VARIABLE would drop each
+# CR before a LF and every NUL byte.
+string(RANDOM LENGTH 12 tag)
+set(demo_out ${WORK}/demo-${CASE}-${tag}.out)
 
 # Runs the command that ARGN gives after COMMAND, its standard input read
 # from INPUT (/dev/null unless given) and its standard output written to
-# OUTPUT when given; sets out, err and status in the caller.
+# OUTPUT when given; sets out (as text), out_hex (its bytes in hex), err and
+# status in the caller.
 function(run_demo)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "INPUT;OUTPUT" "COMMAND")
   if(NOT arg_INPUT)
     set(arg_INPUT /dev/null)
   endif()
+  set(output ${demo_out})
   if(arg_OUTPUT)
-    set(output OUTPUT_FILE ${arg_OUTPUT})
-  else()
-    set(output OUTPUT_VARIABLE o)
+    set(output ${arg_OUTPUT})
   endif()
   execute_process(
     COMMAND ${arg_COMMAND}
-    INPUT_FILE ${arg_INPUT} ${output}
+    INPUT_FILE ${arg_INPUT}
+    OUTPUT_FILE ${output}
     ERROR_VARIABLE e
     RESULT_VARIABLE s)
+  set(o "")
+  set(h "")
+  if(NOT arg_OUTPUT)
+    file(READ ${output} o)
+    file(READ ${output} h HEX)
+    file(REMOVE ${output})
+  endif()
   set(out "${o}" PARENT_SCOPE)
+  set(out_hex "${h}" PARENT_SCOPE)
   set(err "${e}" PARENT_SCOPE)
   set(status "${s}" PARENT_SCOPE)
 endfunction()
 
 function(expect_success what)
-  if(NOT out STREQUAL expected)
+  if(NOT out_hex STREQUAL expected_hex)
     message(FATAL_ERROR "${what}: transcript differs; expected:\n${expected}\n"
-                        "got:\n${out}")
+                        "got:\n${out}\nin bytes, expected:\n${expected_hex}\n"
+                        "got:\n${out_hex}")
   endif()
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "${what}: exit status ${status}, expected 0")
@@ -78,9 +94,9 @@ function(expect_success_or_out_of_memory what)
     return()
   endif()
   expect_failure("${what}" "${memory_error}")
-  string(LENGTH "${out}" n)
-  string(SUBSTRING "${expected}" 0 ${n} head)
-  if(NOT out STREQUAL head OR (n GREATER 0 AND NOT out MATCHES "\n$"))
+  string(LENGTH "${out_hex}" n)
+  string(SUBSTRING "${expected_hex}" 0 ${n} head)
+  if(NOT out_hex STREQUAL head OR (n GREATER 0 AND NOT out_hex MATCHES "0a$"))
     message(FATAL_ERROR "${what}: standard output is not the whole lines of "
                         "the transcript before the failure:\n${out}")
   endif()

@@ -1,9 +1,42 @@
+# Helpers of the test scripts.
+
 # run(command args...): runs the command and fails, naming it and its
-# status, when it does not succeed. For the test scripts.
+# status, when it does not succeed.
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     string(REPLACE ";" " " command "${ARGV}")
     message(FATAL_ERROR "failed (${status}): ${command}")
   endif()
+endfunction()
+
+# expect_output(<what> <expected file> <command> [<argument>...]): runs the
+# command, which must end with status 0 having written exactly the bytes of
+# the file on its standard output. The output goes through a file, for
+# execute_process's OUTPUT_VARIABLE drops each CR before a LF and every NUL
+# byte: here they count.
+function(expect_output what expected)
+  # The command's arguments one by one, their own semicolons kept.
+  set(command "")
+  math(EXPR last "${ARGC} - 1")
+  foreach(i RANGE 2 ${last})
+    string(REPLACE ";" "\\;" argument "${ARGV${i}}")
+    list(APPEND command "${argument}")
+  endforeach()
+  string(RANDOM LENGTH 12 tag)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/expect-${tag}.out)
+  execute_process(COMMAND ${command} OUTPUT_FILE ${output}
+                  RESULT_VARIABLE status)
+  file(READ ${output} out_hex HEX)
+  file(READ ${expected} expected_hex HEX)
+  if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)
+    file(READ ${output} out)
+    file(READ ${expected} text)
+    file(REMOVE ${output})
+    message(FATAL_ERROR "${what}: ended with ${status} and wrote:\n${out}"
+                        "where ${expected} expects status 0 and:\n${text}"
+                        "in bytes, written:\n${out_hex}\nexpected:\n"
+                        "${expected_hex}")
+  endif()
+  file(REMOVE ${output})
 endfunction()
