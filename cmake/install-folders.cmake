@@ -1,7 +1,9 @@
 # Run at install time, before any file is installed: appends to RECORD each
 # folder of FOLDERS (relative to the install prefix, or absolute), and each
-# of their parents, that does not exist yet, deepest first. The uninstall
-# target removes these again once they are empty, and no other folder.
+# of their parents, that does not exist yet, deepest first, and keeps them in
+# listas_created_folders for the end of the install (install.cmake gives
+# them their permissions). The uninstall target removes these again once
+# they are empty, and no other folder.
 #
 # Set by install(CODE) before it: FOLDERS, RECORD.
 
@@ -24,3 +26,4 @@ list(SORT created ORDER DESCENDING)
 foreach(folder IN LISTS created)
   file(APPEND "${RECORD}" "${folder}\n")
 endforeach()
+set(listas_created_folders ${created})

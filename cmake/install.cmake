@@ -89,6 +89,23 @@ if(LISTAS_DOCS)
     COMPONENT dev)
 endif()
 
+# Last, the folders this install created are rwxr-xr-x: they were made with
+# the installing user's umask (under umask 027, drwxr-x---), where the
+# files are given their modes. Folders that were there already are left as
+# they are. Deferred to the end of the directory, after the demo's install
+# rule.
+function(listas_install_folder_permissions)
+  install(
+    CODE [==[
+foreach(folder IN LISTS listas_created_folders)
+  if(IS_DIRECTORY "${folder}")
+    file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+endforeach()]==])
+endfunction()
+cmake_language(DEFER CALL listas_install_folder_permissions)
+
 if(PROJECT_IS_TOP_LEVEL)
   add_custom_target(
     uninstall
