@@ -18,6 +18,8 @@
 # - every packaged binary hardened (read-only relocations bound at start,
 #   the stack protector, fortified calls in the demo, a position-independent
 #   demo) and without a run path;
+# - the autopkgtest passes against the unpacked packages, and fails when
+#   what it expects differs;
 # - lintian --pedantic finds nothing, information included, in the .debs,
 #   the .changes and the source package;
 # - programs build against the packages' files (find_package, the archive
@@ -54,6 +56,52 @@ need(FAKETIME faketime faketime)
 
 set(transcript ${SOURCE_DIR}/tests/demo_transcript.txt)
 set(example_output ${SOURCE_DIR}/examples/consumer/expected.txt)
+
+# Against the files under test alone: find_package looks in the prefix
+# given and nowhere else, pkg-config reads the prefix's folder alone, and a
+# program compiled by hand is traced (the headers the compiler read, the
+# libraries the linker took, the shared library the loader finds), none
+# from the system's own listas, which a machine that installed the packages
+# has.
+# With the system's folders out of find_*'s way, CMake is given the
+# compilers and the build program.
+if(GENERATOR MATCHES "Ninja")
+  need(MAKE_PROGRAM ninja ninja-build)
+else()
+  need(MAKE_PROGRAM make make)
+endif()
+set(isolated
+    -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX}
+    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
+    -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
+    -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
+function(pkg_config_flags out libdir)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${libdir}/pkgconfig
+            PKG_CONFIG_PATH= ${PKG_CONFIG} --cflags --libs ${ARGN} listas
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(${out} ${flags} PARENT_SCOPE)
+endfunction()
+# compile_traced(<program> <root> <libdir> <compiler and arguments>...): the
+# loader is asked with the library's folder on its path, as the programs run.
+function(compile_traced program root libdir)
+  execute_process(COMMAND ${ARGN} -H -Wl,--trace -o ${program}
+                  OUTPUT_FILE ${program}.trace ERROR_FILE ${program}.trace
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    file(READ ${program}.trace trace)
+    message(FATAL_ERROR "building ${program} failed (${status}):\n${trace}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} ldd
+                          ${program} OUTPUT_VARIABLE loaded)
+  file(APPEND ${program}.trace "${loaded}")
+  run(${CMAKE_COMMAND} -DTRACE=${program}.trace -DROOT=${root} -P
+      ${SOURCE_DIR}/tests/consumer/from_prefix.cmake)
+endfunction()
 
 # ---- Two builds ------------------------------------------------------------
 #
@@ -92,8 +140,16 @@ foreach(i RANGE 1)
   # packages' files to the changelog's, which a file older than that would
   # keep.
   run(find ${source} -exec touch {} +)
+  # The first build runs the suite, as a packager's build does (and so fails
+  # when it registers no test); the second leaves it out.
+  if(i EQUAL 0)
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    set(options parallel=${cores})
+  else()
+    set(options nocheck)
+  endif()
   set(in_shell sh -c "umask ${umask} && exec \"$@\"" sh ${clock}
-               ${CMAKE_COMMAND} -E env TZ=${zone} DEB_BUILD_OPTIONS=nocheck)
+               ${CMAKE_COMMAND} -E env TZ=${zone} DEB_BUILD_OPTIONS=${options})
   # The packages, the source package with them in the first build.
   set(what -b)
   if(i EQUAL 0)
@@ -291,8 +347,8 @@ foreach(program release IN ZIP_LISTS programs programs_releases)
   else()
     set(source ${SOURCE_DIR}/examples/c/main.c)
   endif()
-  run(${CC} -std=c99 -I${root}/usr/include ${source} -L${root}/${lib} -llistas
-      -o ${dir}/${program})
+  compile_traced(${dir}/${program} ${root} ${root}/${lib} ${CC} -std=c99
+                 -I${root}/usr/include ${source} -L${root}/${lib} -llistas)
   execute_process(
     COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${lib} -S${dir}/${runtime} ${program}
     WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE depends RESULT_VARIABLE status)
@@ -336,6 +392,39 @@ foreach(binary IN ITEMS usr/bin/listas ${lib}/liblistas.so.${VERSION})
   endif()
 endforeach()
 
+# ---- The autopkgtest, against the packages ------------------------------------
+#
+# debian/tests/build-and-run, from a copy of the files it reads, against the
+# unpacked packages: it passes as they are, and fails when the C example's
+# or the demo's output is not what it expects (the first and the last of
+# its compares), so that it can fail at all.
+set(autopkgtest_env
+    PATH=${root}/usr/bin:$ENV{PATH} PKG_CONFIG_LIBDIR=${root}/${lib}/pkgconfig
+    PKG_CONFIG_PATH= CMAKE_PREFIX_PATH=${root}/usr
+    LD_LIBRARY_PATH=${root}/${lib})
+foreach(case IN ITEMS as-built example-changed transcript-changed)
+  set(dir ${WORK}/autopkgtest/${case})
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir}/tests ${dir}/tmp)
+  file(COPY ${SOURCE_DIR}/examples ${SOURCE_DIR}/debian DESTINATION ${dir})
+  file(COPY ${transcript} DESTINATION ${dir}/tests)
+  if(case STREQUAL "example-changed")
+    file(APPEND ${dir}/examples/consumer/expected.txt "one line more\n")
+  elseif(case STREQUAL "transcript-changed")
+    file(APPEND ${dir}/tests/demo_transcript.txt "one line more\n")
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${autopkgtest_env}
+            AUTOPKGTEST_TMP=${dir}/tmp sh debian/tests/build-and-run
+    WORKING_DIRECTORY ${dir}
+    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+  if((case STREQUAL "as-built") AND NOT status EQUAL 0)
+    message(FATAL_ERROR "the autopkgtest failed (${status}):\n${out}")
+  elseif(NOT case STREQUAL "as-built" AND status EQUAL 0)
+    message(FATAL_ERROR "the autopkgtest passed with the ${case}:\n${out}")
+  endif()
+endforeach()
+
 # ---- lintian, at every level ------------------------------------------------------
 
 file(GLOB changes ${first}/listas_${VERSION}_*.changes)
@@ -355,19 +444,14 @@ endif()
 function(build_against name prefix libdir)
   set(dir ${WORK}/${name})
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${dir}/cmake -G
-      ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix})
+      ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} ${isolated})
   run(${CMAKE_COMMAND} --build ${dir}/cmake)
   expect_output("${name}: examples/consumer"
                 "${example_output}" ${CMAKE_COMMAND} -E env
                 LD_LIBRARY_PATH=${libdir} ${dir}/cmake/consumer)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${libdir}/pkgconfig
-            ${PKG_CONFIG} --cflags --libs listas
-    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
-    COMMAND_ERROR_IS_FATAL ANY)
-  separate_arguments(flags UNIX_COMMAND "${flags}")
-  run(${CC} -std=c99 ${SOURCE_DIR}/examples/c/main.c ${flags}
-      -Wl,-rpath,${libdir} -o ${dir}/c_shared)
+  pkg_config_flags(flags ${libdir})
+  compile_traced(${dir}/c_shared ${prefix} ${libdir} ${CC} -std=c99
+                 ${SOURCE_DIR}/examples/c/main.c ${flags} -Wl,-rpath,${libdir})
   expect_output("${name}: examples/c through pkg-config" "${example_output}"
                 ${dir}/c_shared)
   execute_process(COMMAND ${READELF} -d ${dir}/c_shared OUTPUT_VARIABLE elf
@@ -385,14 +469,10 @@ expect_output("the packaged demo" "${transcript}" ${CMAKE_COMMAND} -E env
 # The archive, as users ask for it: a static link through pkg-config
 # --static, and listas::listas_static from the CMake package. Neither needs
 # the shared library.
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${root}/${lib}/pkgconfig
-          ${PKG_CONFIG} --cflags --libs --static listas
-  OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
-  COMMAND_ERROR_IS_FATAL ANY)
-separate_arguments(flags UNIX_COMMAND "${flags}")
-run(${CC} -static -std=c99 ${SOURCE_DIR}/examples/c/main.c ${flags} -o
-    ${WORK}/deb/c_static)
+pkg_config_flags(flags ${root}/${lib} --static)
+compile_traced(${WORK}/deb/c_static ${root} ${root}/${lib} ${CC} -static
+               -std=c99
+               ${SOURCE_DIR}/examples/c/main.c ${flags})
 set(dir ${WORK}/deb/cmake_static)
 file(MAKE_DIRECTORY ${dir})
 file(WRITE ${dir}/CMakeLists.txt
@@ -401,7 +481,7 @@ file(WRITE ${dir}/CMakeLists.txt
      "add_executable(c_static ${SOURCE_DIR}/examples/c/main.c)\n"
      "target_link_libraries(c_static PRIVATE listas::listas_static)\n")
 run(${CMAKE_COMMAND} -S ${dir} -B ${dir}/build -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${root}/usr)
+    -DCMAKE_PREFIX_PATH=${root}/usr ${isolated})
 run(${CMAKE_COMMAND} --build ${dir}/build)
 foreach(program IN ITEMS ${WORK}/deb/c_static ${dir}/build/c_static)
   expect_output("${program}, linked to the archive" "${example_output}"
