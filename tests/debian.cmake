@@ -149,7 +149,8 @@ foreach(i RANGE 1)
     set(options nocheck)
   endif()
   set(in_shell sh -c "umask ${umask} && exec \"$@\"" sh ${clock}
-               ${CMAKE_COMMAND} -E env TZ=${zone} DEB_BUILD_OPTIONS=${options})
+               ${CMAKE_COMMAND} -E env --unset=LISTAS_PACKAGE_PRESET TZ=${zone}
+               DEB_BUILD_OPTIONS=${options})
   # The packages, the source package with them in the first build.
   set(what -b)
   if(i EQUAL 0)
@@ -315,6 +316,21 @@ execute_process(COMMAND ${DPKG_DEB} --info ${${runtime}_deb} shlibs
                 OUTPUT_VARIABLE shlibs COMMAND_ERROR_IS_FATAL ANY)
 if(NOT shlibs STREQUAL "liblistas ${major} ${runtime} (>= ${first_release})\n")
   message(FATAL_ERROR "${runtime}'s shlibs are:\n${shlibs}")
+endif()
+# The symbols file the package ships is debian/'s, symbol for symbol and
+# release for release: dpkg-gensymbols, at the strict level debian/rules
+# asks for, fails a build whose library exports more or less than that file
+# lists; at a laxer one it would add or drop symbols here unseen.
+execute_process(COMMAND ${DPKG_DEB} --info ${${runtime}_deb} symbols
+                OUTPUT_VARIABLE shipped COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${SOURCE_DIR}/debian/${runtime}.symbols template)
+foreach(text IN ITEMS shipped template)
+  string(REGEX MATCHALL "\n [^\n]+" ${text}_symbols "\n${${text}}")
+  list(SORT ${text}_symbols)
+endforeach()
+if(NOT shipped_symbols STREQUAL template_symbols)
+  message(FATAL_ERROR "${runtime} ships the symbols file:\n${shipped}which "
+                      "is not debian/${runtime}.symbols:\n${template}")
 endif()
 execute_process(COMMAND ${DPKG_DEB} --info ${${runtime}_deb} triggers
                 OUTPUT_VARIABLE triggers COMMAND_ERROR_IS_FATAL ANY)
