@@ -1,7 +1,7 @@
-# The manuals and the API reference. Doxygen makes the HTML reference and
-# the section-3 manuals from the public headers' comments (docs/listas.dox
-# adds the main page and the overview, listas(3)); listas(1), the demo's
-# manual, is docs/listas.1.in. The target docs builds them in docs/ of the
+# The manuals and the API reference. Doxygen makes the HTML reference from
+# the public headers' comments (docs/listas.dox adds the main page and the
+# overview), and the XML from which docs/man3.py makes the section-3
+# manuals; listas(1), the demo's manual, is docs/listas.1.in. The target docs builds them in docs/ of the
 # build tree; with LISTAS_DOCS on, the build makes them and the install
 # takes the manuals. Doxygen's warnings are errors.
 #
@@ -33,11 +33,15 @@ if(LISTAS_DOCS)
 endif()
 add_custom_command(
   OUTPUT ${listas_docs_dir}/stamp
-  COMMAND ${CMAKE_COMMAND} -DDIR=${listas_docs_dir} -P
-          ${PROJECT_SOURCE_DIR}/cmake/make-docs.cmake
+  COMMAND ${CMAKE_COMMAND} -DDIR=${listas_docs_dir}
+          -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+          -DDATE=${LISTAS_DATE} -P ${PROJECT_SOURCE_DIR}/cmake/make-docs.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/docs/listas.dox ${listas_headers}
           ${listas_docs_dir}/Doxyfile ${listas_docs_dir}/listas.1
           ${PROJECT_SOURCE_DIR}/cmake/make-docs.cmake
+          ${PROJECT_SOURCE_DIR}/docs/man3.py
+          ${PROJECT_SOURCE_DIR}/examples/c/main.c
+          ${PROJECT_SOURCE_DIR}/examples/consumer/expected.txt
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Making the manuals and the API reference")
 add_custom_target(docs ${listas_docs_all} DEPENDS ${listas_docs_dir}/stamp)

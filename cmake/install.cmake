@@ -67,14 +67,34 @@ install(
   COMPONENT dev)
 
 # The .pc file finds the prefix from its own place, so that the install
-# prefix can still be chosen at install time (cmake --install --prefix).
-file(RELATIVE_PATH listas_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
-     ${CMAKE_INSTALL_PREFIX})
-string(REGEX REPLACE "/$" "" listas_pc_to_prefix "${listas_pc_to_prefix}")
+# prefix can still be chosen at install time (cmake --install --prefix);
+# with LISTAS_PC_RELOCATABLE off, as a distribution builds it, it names the
+# prefix itself, so that pkg-config sees /usr/include and /usr/lib/... as
+# the system's folders and leaves them out of the flags.
+option(LISTAS_PC_RELOCATABLE
+       "listas.pc finds its prefix from its own place (off: names it)" ON)
+if(LISTAS_PC_RELOCATABLE)
+  file(RELATIVE_PATH listas_pc_to_prefix
+       ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" listas_pc_to_prefix "${listas_pc_to_prefix}")
+  set(listas_pc_prefix "\${pcfiledir}/${listas_pc_to_prefix}")
+else()
+  # The prefix of the install itself, cmake --install --prefix's included:
+  # the file is made when the install runs.
+  set(listas_pc_prefix "@LISTAS_PC_PREFIX@")
+endif()
 list(TRANSFORM listas_runtime PREPEND -l OUTPUT_VARIABLE listas_pc_private)
 string(REPLACE ";" " " listas_pc_private "${listas_pc_private}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/listas.pc.in
                ${PROJECT_BINARY_DIR}/listas.pc @ONLY)
+if(NOT LISTAS_PC_RELOCATABLE)
+  file(RENAME ${PROJECT_BINARY_DIR}/listas.pc ${PROJECT_BINARY_DIR}/listas.pc.in)
+  install(
+    CODE "set(LISTAS_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+configure_file([==[${PROJECT_BINARY_DIR}/listas.pc.in]==]
+               [==[${PROJECT_BINARY_DIR}/listas.pc]==] @ONLY)"
+    COMPONENT dev)
+endif()
 install(
   FILES ${PROJECT_BINARY_DIR}/listas.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig

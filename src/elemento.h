@@ -1,6 +1,10 @@
 /// @file
 /// @brief The element, a heap record identified by one integer.
 ///
+/// @code
+/// #include <listas/elemento.h>
+/// @endcode
+///
 /// @defgroup elemento the element, a heap record identified by one integer
 /// @ingroup listas
 ///
@@ -16,8 +20,8 @@
 /// ends through std::terminate, which aborts it (SIGABRT, status 134 in a
 /// shell) before any frame is unwound and without flushing stdio, so that
 /// output still buffered is lost. With GNU libstdc++, standard error then
-/// reads `terminate called after throwing an instance of 'std::bad_alloc'`
-/// and `what():  std::bad_alloc`; with `'St9bad_alloc'`, the type's mangled
+/// reads ``terminate called after throwing an instance of 'std::bad_alloc'``
+/// and `what():  std::bad_alloc`; with ``'St9bad_alloc'``, the type's mangled
 /// name, in the first line when the heap cannot hold even the demangled
 /// one; or `terminate called without an active exception` alone when it
 /// cannot hold the exception either, as when every allocation has failed

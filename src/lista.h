@@ -1,6 +1,10 @@
 /// @file
 /// @brief The sequential list: element pointers in one array of ten slots.
 ///
+/// @code
+/// #include <listas/lista.h>
+/// @endcode
+///
 /// @defgroup lista the sequential list, of ten slots in insertion order
 /// @ingroup listas
 ///

@@ -1,6 +1,10 @@
 /// @file
 /// @brief The linked list: element pointers in a chain of nodes.
 ///
+/// @code
+/// #include <listas/listaenc.h>
+/// @endcode
+///
 /// @defgroup listaenc the singly linked list, without a capacity limit
 /// @ingroup listas
 ///

@@ -77,10 +77,12 @@ set(isolated
     -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
-function(pkg_config_flags out libdir)
+# pkg_config_flags(<out> <libdir> <environment> [<pkg-config argument>...])
+function(pkg_config_flags out libdir environment)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${libdir}/pkgconfig
-            PKG_CONFIG_PATH= ${PKG_CONFIG} --cflags --libs ${ARGN} listas
+            PKG_CONFIG_PATH= ${environment} ${PKG_CONFIG} --cflags --libs
+            ${ARGN} listas
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(flags UNIX_COMMAND "${flags}")
@@ -247,6 +249,10 @@ set(listas_files
     "usr/bin/listas" "usr/share/man/man1/listas\\.1\\.gz"
     "usr/share/doc/listas/changelog\\.gz" "usr/share/doc/listas/copyright")
 set(root ${WORK}/root)
+# The packages' listas.pc names /usr, so their unpacked files are read
+# through pkg-config's sysroot, with the system's folders kept in the flags.
+set(deb_pkg_config PKG_CONFIG_SYSROOT_DIR=${root} PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1
+                   PKG_CONFIG_ALLOW_SYSTEM_LIBS=1)
 foreach(name IN ITEMS ${runtime} liblistas-dev listas)
   file(GLOB deb ${first}/${name}_${VERSION}_*.deb)
   if(NOT deb)
@@ -317,6 +323,14 @@ execute_process(COMMAND ${DPKG_DEB} --info ${${runtime}_deb} shlibs
 if(NOT shlibs STREQUAL "liblistas ${major} ${runtime} (>= ${first_release})\n")
   message(FATAL_ERROR "${runtime}'s shlibs are:\n${shlibs}")
 endif()
+# listas.pc names /usr, the system's prefix, which pkg-config then leaves out
+# of the flags, as it does for every library of the system.
+file(STRINGS ${root}/${lib}/pkgconfig/listas.pc pc_prefix REGEX "^prefix=")
+if(NOT pc_prefix STREQUAL "prefix=/usr")
+  message(FATAL_ERROR "liblistas-dev's listas.pc has '${pc_prefix}', not "
+                      "prefix=/usr")
+endif()
+
 # The symbols file the package ships is debian/'s, symbol for symbol and
 # release for release: dpkg-gensymbols, at the strict level debian/rules
 # asks for, fails a build whose library exports more or less than that file
@@ -416,7 +430,7 @@ endforeach()
 # its compares), so that it can fail at all.
 set(autopkgtest_env
     PATH=${root}/usr/bin:$ENV{PATH} PKG_CONFIG_LIBDIR=${root}/${lib}/pkgconfig
-    PKG_CONFIG_PATH= CMAKE_PREFIX_PATH=${root}/usr
+    PKG_CONFIG_PATH= ${deb_pkg_config} CMAKE_PREFIX_PATH=${root}/usr
     LD_LIBRARY_PATH=${root}/${lib})
 foreach(case IN ITEMS as-built example-changed transcript-changed)
   set(dir ${WORK}/autopkgtest/${case})
@@ -457,7 +471,7 @@ endif()
 
 # A program of examples/ against the files under prefix: its CMake project,
 # its C example through pkg-config, and what each prints.
-function(build_against name prefix libdir)
+function(build_against name prefix libdir environment)
   set(dir ${WORK}/${name})
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${dir}/cmake -G
       ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} ${isolated})
@@ -465,7 +479,7 @@ function(build_against name prefix libdir)
   expect_output("${name}: examples/consumer"
                 "${example_output}" ${CMAKE_COMMAND} -E env
                 LD_LIBRARY_PATH=${libdir} ${dir}/cmake/consumer)
-  pkg_config_flags(flags ${libdir})
+  pkg_config_flags(flags ${libdir} "${environment}")
   compile_traced(${dir}/c_shared ${prefix} ${libdir} ${CC} -std=c99
                  ${SOURCE_DIR}/examples/c/main.c ${flags} -Wl,-rpath,${libdir})
   expect_output("${name}: examples/c through pkg-config" "${example_output}"
@@ -478,14 +492,14 @@ function(build_against name prefix libdir)
   endif()
 endfunction()
 
-build_against(deb ${root}/usr ${root}/${lib})
+build_against(deb ${root}/usr ${root}/${lib} "${deb_pkg_config}")
 expect_output("the packaged demo" "${transcript}" ${CMAKE_COMMAND} -E env
               LD_LIBRARY_PATH=${root}/${lib} ${root}/usr/bin/listas)
 
 # The archive, as users ask for it: a static link through pkg-config
 # --static, and listas::listas_static from the CMake package. Neither needs
 # the shared library.
-pkg_config_flags(flags ${root}/${lib} --static)
+pkg_config_flags(flags ${root}/${lib} "${deb_pkg_config}" --static)
 compile_traced(${WORK}/deb/c_static ${root} ${root}/${lib} ${CC} -static
                -std=c99
                ${SOURCE_DIR}/examples/c/main.c ${flags})
@@ -522,5 +536,5 @@ foreach(file IN ITEMS lib/liblistas.so.${major} lib/liblistas.a bin/listas
     message(FATAL_ERROR "${tarball} holds no ${file}")
   endif()
 endforeach()
-build_against(tgz ${plain} ${plain}/lib)
+build_against(tgz ${plain} ${plain}/lib "")
 expect_output("the tarball's demo" "${transcript}" ${plain}/bin/listas)

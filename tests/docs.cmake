@@ -1,23 +1,39 @@
 # The manuals and the HTML reference the docs target made, in DOCS:
-# - every manual renders with man --warnings without a warning;
-# - every code span of a header's comments (`l:[`, the full-list message)
-#   reads in its module's manual as written, not mangled by roff;
-# - every name Doxygen gives a page of its own (a function, a type) opens
-#   its module's page, which names it;
+# - every manual renders with man --warnings and passes mandoc -T lint
+#   without a warning, and lexgrog (whatis's parser) reads its NAME as the
+#   page's name and one line of its own;
+# - every function and macro that a header declares has its page: its own
+#   summary in NAME (not its module's), SYNOPSIS with the header's #include
+#   and its declaration, and SEE ALSO, as every section-3 page has; every
+#   page that SEE ALSO names exists;
+# - every code span of a header's comments (`l:[`, the full-list message,
+#   a span that holds quotes, ``'St9bad_alloc'``) reads in its module's
+#   pages exactly as written, not mangled by Doxygen or roff;
+# - listas(3) names every module page, with the command that opens it;
 # - listas(1) shows the demo's transcript as its test expects it, and it and
 #   the README name the demo's messages as src/main.cpp writes them and the
 #   signals that end it;
-# - the HTML main page links every module page and names every function;
+# - the HTML main page links every module page, names every function, and
+#   shows the example program;
 # - no page turns a command's "--" into a typographic dash;
 # - without doxygen, the docs target fails and names it.
 #
-#   cmake -DDOCS=<docs folder> -DMAN=<man> -DSOURCE_DIR=<source> -P docs.cmake
+#   cmake -DDOCS=<docs folder> -DMAN=<man> -DMANDOC=<mandoc>
+#         -DLEXGROG=<lexgrog> -DSOURCE_DIR=<source> -P docs.cmake
 
-if(NOT MAN)
-  message(FATAL_ERROR "man was not found, so the manuals cannot be checked: "
-                      "install the Debian package man-db (apt-get install "
-                      "man-db) and configure again")
-endif()
+cmake_policy(VERSION 3.25)
+
+foreach(tool IN ITEMS MAN:man-db MANDOC:mandoc LEXGROG:man-db)
+  string(REPLACE ":" ";" tool "${tool}")
+  list(GET tool 0 variable)
+  list(GET tool 1 package)
+  if(NOT ${variable})
+    string(TOLOWER ${variable} program)
+    message(FATAL_ERROR "${program} was not found, so the manuals cannot be "
+                        "checked: install the Debian package ${package} "
+                        "(apt-get install ${package}) and configure again")
+  endif()
+endforeach()
 
 # The text of a manual as man renders it for an 80-column ASCII terminal,
 # with each run of white space made one space.
@@ -40,55 +56,112 @@ file(GLOB manuals LIST_DIRECTORIES false ${DOCS}/man/man1/*.1
 if(NOT manuals)
   message(FATAL_ERROR "no manuals in ${DOCS}/man")
 endif()
-set(names)
+set(pages)
 foreach(manual IN LISTS manuals)
+  get_filename_component(page ${manual} NAME)
+  list(APPEND pages ${page})
+endforeach()
+foreach(manual IN LISTS manuals)
+  get_filename_component(page ${manual} NAME)
+  string(REGEX REPLACE "\\.([1-9])$" "" name "${page}")
+  set(section ${CMAKE_MATCH_1})
   render(${manual} text)
+  set(rendered_${page} "${text}")
   file(READ ${manual} roff)
+  set(roff_${page} "${roff}")
   if(roff MATCHES "\\\\\\(e[nm]|\\\\\\[e[nm]\\]|–|—")
     message(FATAL_ERROR "${manual} has a typographic dash:\n${roff}")
   endif()
-  get_filename_component(page ${manual} NAME)
-  string(REGEX REPLACE "\\.[1-9]$" "" name "${page}")
-  if(roff MATCHES "^\\.so man[1-9]/([^\n]+)\n?$")
-    set(target ${CMAKE_MATCH_1})
-    if(NOT EXISTS ${DOCS}/man/man3/${target})
-      message(FATAL_ERROR "man 3 ${name} opens ${target}, which is no page")
-    endif()
-    file(READ ${DOCS}/man/man3/${target} target_roff)
-    if(target_roff MATCHES "^\\.so ")
-      message(FATAL_ERROR "man 3 ${name} opens ${target}, which only points on")
-    endif()
-    if(NOT text MATCHES "[^a-z_]${name}[^a-z_]")
-      message(FATAL_ERROR "man 3 ${name} opens ${target}, which does not "
-                          "name it:\n${text}")
-    endif()
-    list(APPEND names ${name})
-  else()
-    set(rendered_${page} "${text}")
-    # NAME holds one line, the page's name and what it is.
-    if(NOT roff MATCHES "\n\\.SH \"?NAME\"?\n[^\n]+ \\\\- [^\n]+\n\\.SH")
-      message(FATAL_ERROR "${manual}: NAME is not one line:\n${roff}")
+  execute_process(COMMAND ${MANDOC} -T lint -W warning ${manual}
+                  OUTPUT_VARIABLE lint ERROR_VARIABLE lint
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "mandoc -T lint ${page} (status ${status}):\n${lint}")
+  endif()
+  # NAME holds one line, which whatis reads as the page's name and summary.
+  if(NOT roff MATCHES "\n\\.SH \"?NAME\"?\n([^\n]+) \\\\- ([^\n]+)\n\\.SH")
+    message(FATAL_ERROR "${manual}: NAME is not one line:\n${roff}")
+  endif()
+  execute_process(COMMAND ${LEXGROG} ${manual} OUTPUT_VARIABLE whatis
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT whatis MATCHES ": \"${name} - [^\n]+\"\n$")
+    message(FATAL_ERROR "lexgrog reads ${page} as: ${whatis}")
+  endif()
+  string(REGEX REPLACE "^[^\"]*\"${name} - |\"\n$" "" summary_${name}
+                       "${whatis}")
+  if(section STREQUAL "3")
+    if(NOT roff MATCHES "\n\\.SH SYNOPSIS\n" OR NOT roff MATCHES
+                                                   "\n\\.B #include <listas/[a-z]+\\.h>\n")
+      message(FATAL_ERROR "${page} has no SYNOPSIS with an #include")
     endif()
   endif()
+  set(see_also "")
+  if(roff MATCHES "\n\\.SH SEE ALSO\n([^.][^\n]*\n)+$")
+    set(see_also "${CMAKE_MATCH_0}")
+  elseif(section STREQUAL "3")
+    message(FATAL_ERROR "${page} does not end with SEE ALSO")
+  endif()
+  string(REGEX MATCHALL "\\\\fB[A-Za-z_0-9]+\\\\fP\\([1-9]\\)" seen
+               "${see_also}")
+  foreach(reference IN LISTS seen)
+    string(REGEX REPLACE "\\\\fB([A-Za-z_0-9]+)\\\\fP\\(([1-9])\\)" "\\1.\\2"
+                         target "${reference}")
+    if(NOT target IN_LIST pages)
+      message(FATAL_ERROR "${page}'s SEE ALSO names ${target}, no page")
+    endif()
+  endforeach()
 endforeach()
 
+# Every function and macro a header declares has its page, in its header's
+# name, with its own summary; the spans of the header read as written in
+# its module's pages.
+set(names)
 foreach(module IN ITEMS elemento lista listaenc)
   if(NOT DEFINED rendered_${module}.3)
     message(FATAL_ERROR "no manual ${module}(3)")
   endif()
+  string(FIND "${rendered_listas.3}" "${module}(3)" at)
+  string(FIND "${rendered_listas.3}" "man 3 ${module}" command)
+  if(at EQUAL -1 OR command EQUAL -1)
+    message(FATAL_ERROR "listas(3) does not name ${module}(3) and "
+                        "'man 3 ${module}'")
+  endif()
   file(READ ${SOURCE_DIR}/src/${module}.h header)
-  # Span by span: a list would take the brackets of l:[ for its own.
-  while(header MATCHES "`([^`\n]+)`")
-    set(span "${CMAKE_MATCH_1}")
+  string(REGEX MATCHALL "\n[a-z_]+[ *]+([a-z_]+)\\(|\n#define ([A-Z_]+) "
+               declarations "${header}")
+  set(all "${rendered_${module}.3}")
+  foreach(declaration IN LISTS declarations)
+    string(REGEX REPLACE "^\n([a-z_]+[ *]+|#define )([A-Za-z_]+).*$" "\\2" name
+                         "${declaration}")
+    list(APPEND names ${name})
+    if(NOT DEFINED rendered_${name}.3)
+      message(FATAL_ERROR "${module}.h declares ${name}, which has no page")
+    endif()
+    if(NOT roff_${name}.3 MATCHES "#include <listas/${module}\\.h>"
+       OR NOT rendered_${name}.3 MATCHES
+          "SYNOPSIS #include <listas/${module}\\.h> [^(]*[ *]${name}[ (;]")
+      message(FATAL_ERROR "${name}(3): SYNOPSIS lacks #include "
+                          "<listas/${module}.h> or the declaration")
+    endif()
+    if(summary_${name} STREQUAL summary_${module})
+      message(FATAL_ERROR "${name}(3) has its module's summary")
+    endif()
+    string(APPEND all " ${rendered_${name}.3}")
+  endforeach()
+  # Span by span, ``double`` (which may hold a quote) before `single`; a list
+  # would take the brackets of l:[ for its own.
+  while(header MATCHES "``([^`]+)``|`([^`\n]+)`")
+    set(span "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
     string(FIND "${header}" "${CMAKE_MATCH_0}" at)
     string(LENGTH "${CMAKE_MATCH_0}" length)
     math(EXPR at "${at} + ${length}")
     string(SUBSTRING "${header}" ${at} -1 header)
     string(REGEX REPLACE "[ \t]+" " " span "${span}")
-    string(FIND "${rendered_${module}.3}" "${span}" at)
+    # As a span of its own: white space or punctuation on both sides.
+    string(FIND "${all}" " ${span}" at)
     if(at EQUAL -1)
-      message(FATAL_ERROR "${module}(3) does not read '${span}' as "
-                          "${module}.h writes it:\n${rendered_${module}.3}")
+      message(FATAL_ERROR "the pages of ${module} do not read '${span}' as "
+                          "${module}.h writes it:\n${all}")
     endif()
   endwhile()
 endforeach()
@@ -139,6 +212,31 @@ foreach(link IN LISTS groups names)
                         "name ${link}")
   endif()
 endforeach()
+# The main page shows the example program and what it prints; each
+# header's page shows the #include a user writes.
+string(REGEX REPLACE "<[^>]*>" "" index_text "${index}")
+file(STRINGS ${SOURCE_DIR}/examples/c/main.c example REGEX "lstenc_percorrer")
+file(STRINGS ${SOURCE_DIR}/examples/consumer/expected.txt printed)
+list(GET printed -1 last_line)
+foreach(line IN LISTS example last_line)
+  string(STRIP "${line}" line)
+  string(REPLACE "&" "&amp;" line "${line}")
+  string(FIND "${index_text}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the main page html/index.html does not show the "
+                        "example's line '${line}'")
+  endif()
+endforeach()
+foreach(module IN ITEMS elemento lista listaenc)
+  file(READ ${DOCS}/html/${module}_8h.html html)
+  string(REGEX REPLACE "<[^>]*>" "" html "${html}")
+  string(FIND "${html}" "#include &lt;listas/${module}.h&gt;" at)
+  if(at EQUAL -1 OR html MATCHES "#include &quot;")
+    message(FATAL_ERROR "html/${module}_8h.html does not show "
+                        "#include <listas/${module}.h> alone")
+  endif()
+endforeach()
+
 file(GLOB pages ${DOCS}/html/*.html)
 foreach(page IN LISTS pages)
   file(READ ${page} html)
