@@ -187,12 +187,14 @@ def members(compound):
 def example_section():
     with open(EXAMPLE, encoding="utf-8") as f:
         program = f.read().rstrip("\n")
+    with open(EXPECTED, encoding="utf-8") as f:
+        printed = f.read().rstrip("\n")
     return (".SH EXAMPLES\nThe program below, examples/c/main.c of the "
             "source, uses every module; the Debian package liblistas\\-dev "
             "installs it as /usr/share/doc/liblistas\\-dev/examples/c/main.c. "
             "Built with \\fBcc \\-std=c99 main.c $(pkg\\-config \\-\\-cflags "
             "\\-\\-libs listas)\\fP, it prints:\n.PP\n.in +4n\n.EX\n" +
-            roff_escape(open(EXPECTED).read().rstrip("\n")) +
+            roff_escape(printed) +
             "\n.EE\n.in\n.SS Program source\n.in +4n\n.EX\n" +
             roff_escape(program) + "\n.EE\n.in\n")
 
