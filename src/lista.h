@@ -48,8 +48,8 @@ extern "C" {
 #endif
 
 /// Creates an empty list with room for LST_CAPACIDADE (ten) elements and
-/// returns it. The
-/// caller owns it and releases it with lst_destruir(). O(1).
+/// returns it. The caller owns it and releases it with lst_destruir().
+/// O(1).
 lista_t *lst_criar(void);
 
 /// Appends info at the back; the list holds the pointer, the caller still

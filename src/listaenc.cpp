@@ -8,8 +8,9 @@
 //   +----------+     | prox  *--+----->| prox  *--+----->| prox  0  |
 //                    +----------+      +----------+      +----------+
 //
-// lstenc_inserir and lstenc_remover_primeiro work at prim; every other
-// operation walks from prim along prox.
+// lstenc_inserir and lstenc_remover_primeiro work at prim; the searches,
+// the removal by identifier, the insertion at the back and every reading of
+// the list walk from prim along prox.
 
 #include "listaenc.h"
 
