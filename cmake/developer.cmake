@@ -23,7 +23,10 @@ add_compile_options(${listas_warnings})
 add_executable(listas_demo src/main.cpp)
 set_target_properties(listas_demo PROPERTIES OUTPUT_NAME listas)
 target_link_libraries(listas_demo PRIVATE listas::listas)
-if(LISTAS_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+if(LISTAS_STATIC_RUNTIME AND MINGW)
+  # With winpthread, which mingw-w64's libstdc++ needs, and Windows lacks.
+  target_link_options(listas_demo PRIVATE -static)
+elseif(LISTAS_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_link_options(listas_demo PRIVATE -static-libstdc++ -static-libgcc
                       LINKER:--as-needed)
 endif()
@@ -60,6 +63,17 @@ function(listas_missing_tool test tool package)
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DTOOL=${tool} -DPACKAGE=${package} -P
                    ${PROJECT_SOURCE_DIR}/cmake/missing-tool.cmake)
+endfunction()
+
+# Stands for a check that does not apply to this target, such as one that
+# needs valgrind under an emulator: a test that CTest reports as skipped,
+# with the reason (the words given, joined).
+function(listas_skip test)
+  string(JOIN "" reason ${ARGN})
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E echo
+                                "skipped: ${reason}")
+  set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION
+                                          "skipped: ")
 endfunction()
 
 if(LISTAS_BUILD_TESTS)

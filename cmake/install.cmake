@@ -15,7 +15,7 @@ set(listas_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/listas)
 set(listas_folders_record ${PROJECT_BINARY_DIR}/install_folders.txt)
 set(listas_folders ${CMAKE_INSTALL_INCLUDEDIR}/listas ${listas_cmake_dir}
                    ${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_DOCDIR})
-if(LISTAS_DEVELOPER_MODE)
+if(LISTAS_DEVELOPER_MODE OR (WIN32 AND BUILD_SHARED_LIBS))
   list(APPEND listas_folders ${CMAKE_INSTALL_BINDIR})
 endif()
 if(LISTAS_DOCS)
@@ -31,7 +31,10 @@ install(
   EXPORT listas-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
-          NAMELINK_COMPONENT dev)
+          NAMELINK_COMPONENT dev
+  # A Windows DLL, beside the programs that load it; its import library
+  # is the ARCHIVE.
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 # Beside the shared library, the archive is listas::listas_static.
 if(TARGET listas_static)
   install(

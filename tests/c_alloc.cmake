@@ -9,9 +9,10 @@
 #
 #   cmake -DPROGRAM=<C example> -DEXPECTED=<its output>
 #         -DFAILMALLOC=<failmalloc library> -DWORK=<scratch folder>
-#         -P c_alloc.cmake
+#         [-DEMULATOR=<command;args>] -P c_alloc.cmake
 
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 # Standard output goes through a file and is compared byte for byte: a CR
 # or a NUL byte counts.
 file(READ ${EXPECTED} expected_hex HEX)
@@ -33,18 +34,21 @@ foreach(mode IN ITEMS AT FROM)
     file(REMOVE ${report})
     # Set here, not through cmake -E env, which would report the abort as
     # a status of its own.
-    set(ENV{LD_PRELOAD} ${FAILMALLOC})
+    preload(${FAILMALLOC})
     set(ENV{FAIL_MALLOC_${mode}} ${n})
     set(ENV{FAIL_MALLOC_REPORT} ${report})
     execute_process(
-      COMMAND ${PROGRAM}
+      COMMAND ${EMULATOR} ${PROGRAM}
       OUTPUT_FILE ${output}
       ERROR_VARIABLE err
       RESULT_VARIABLE status)
     file(READ ${output} out)
     file(READ ${output} out_hex HEX)
-    unset(ENV{LD_PRELOAD})
+    preload("")
     unset(ENV{FAIL_MALLOC_${mode}})
+    # qemu-user's own report of the signal, which the kernel does not make.
+    string(REGEX REPLACE "qemu: uncaught target signal [^\n]*\n" "" err
+                         "${err}")
     if(NOT EXISTS ${report})
       # The program made fewer than n calls, so none failed.
       if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)

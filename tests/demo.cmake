@@ -1,16 +1,21 @@
 # Runs the demo and checks what it does.
 #
 #   cmake -DDEMO=<program> -DEXPECTED=<transcript> -DCASE=<case>
-#         [-DLAUNCHER=<command;args>] [-DLAUNCH=<tests' launch program>]
+#         [-DEMULATOR=<command;args>] [-DLAUNCHER=<command;args>]
+#         [-DLAUNCH=<tests' launch program>] [-DBUFFERING=<buffering library>]
 #         [-DFAILMALLOC=<failmalloc library>] [-DWORK=<scratch folder>]
 #         -P demo.cmake
+#
+# EMULATOR, a cross build's, runs each program built for the target: the
+# demo and launch; LAUNCHER (valgrind) runs the demo.
 #
 # CASE is one of:
 #   plain          no arguments: the transcript byte for byte, status 0,
 #                  nothing on standard error;
 #   args           arguments and a standard input, which change nothing;
 #   full           standard output on /dev/full, fully buffered (as a file
-#                  is), line buffered (as a terminal is) or unbuffered; and
+#                  is), line buffered (as a terminal is) or unbuffered (set
+#                  by the preloaded BUFFERING library); and
 #                  standard output closed: each time the diagnostic and
 #                  status 1;
 #   closed_pipe    standard output a pipe whose reader is gone: the demo ends
@@ -19,10 +24,12 @@
 #                  the demo ends by SIGXFSZ, as other programs do;
 #   malloc         each call of malloc in the process failing in turn;
 #   address_space  the address space limited, from the least with which the
-#                  demo starts up to the least with which it succeeds. Either
+#                  demo starts (which cannot be none: a limit that is not
+#                  applied fails) up to the least with which it succeeds. Either
 #                  the demo succeeds, or it stops with the lines printed
 #                  before the failure, its message and status 1.
 
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 set(write_error "listas: erro ao escrever a saida padrao\n")
 set(memory_error "listas: memoria insuficiente\n")
 file(READ ${EXPECTED} expected)
@@ -32,6 +39,8 @@ file(READ ${EXPECTED} expected_hex HEX)
 # CR before a LF and every NUL byte.
 string(RANDOM LENGTH 12 tag)
 set(demo_out ${WORK}/demo-${CASE}-${tag}.out)
+set(demo ${EMULATOR} ${DEMO})
+set(launch ${EMULATOR} ${LAUNCH})
 
 # Runs the command that ARGN gives after COMMAND, its standard input read
 # from INPUT (/dev/null unless given) and its standard output written to
@@ -59,6 +68,9 @@ function(run_demo)
     file(READ ${output} h HEX)
     file(REMOVE ${output})
   endif()
+  # qemu-user reports on standard error the signal that ended the program
+  # it runs, core or not, as the kernel would not.
+  string(REGEX REPLACE "qemu: uncaught target signal [^\n]*\n" "" e "${e}")
   set(out "${o}" PARENT_SCOPE)
   set(out_hex "${h}" PARENT_SCOPE)
   set(err "${e}" PARENT_SCOPE)
@@ -103,30 +115,30 @@ function(expect_success_or_out_of_memory what)
 endfunction()
 
 if(CASE STREQUAL "plain")
-  run_demo(COMMAND ${LAUNCHER} ${DEMO})
+  run_demo(COMMAND ${LAUNCHER} ${demo})
   expect_success("plain run")
 
 elseif(CASE STREQUAL "args")
-  run_demo(INPUT ${EXPECTED} COMMAND ${LAUNCHER} ${DEMO} -x --help
+  run_demo(INPUT ${EXPECTED} COMMAND ${LAUNCHER} ${demo} -x --help
            "two words" "")
   expect_success("with arguments and input")
 
 elseif(CASE STREQUAL "full")
   foreach(buffering IN ITEMS full line none)
-    set(stdbuf "")
-    if(buffering STREQUAL "line")
-      set(stdbuf stdbuf -oL)
-    elseif(buffering STREQUAL "none")
-      set(stdbuf stdbuf -o0)
+    if(NOT buffering STREQUAL "full")
+      preload(${BUFFERING})
+      set(ENV{LISTAS_STDOUT_BUFFERING} ${buffering})
     endif()
-    run_demo(OUTPUT /dev/full COMMAND ${stdbuf} ${DEMO})
+    run_demo(OUTPUT /dev/full COMMAND ${demo})
+    preload("")
+    unset(ENV{LISTAS_STDOUT_BUFFERING})
     expect_failure("/dev/full, ${buffering} buffering" "${write_error}")
   endforeach()
-  run_demo(COMMAND ${LAUNCH} --stdout=closed -- ${DEMO})
+  run_demo(COMMAND ${launch} --stdout=closed -- ${demo})
   expect_failure("standard output closed" "${write_error}")
 
 elseif(CASE STREQUAL "closed_pipe")
-  run_demo(COMMAND ${LAUNCH} --stdout=closed-pipe -- ${DEMO})
+  run_demo(COMMAND ${launch} --stdout=closed-pipe -- ${demo})
   if(NOT status STREQUAL "141" OR NOT err STREQUAL "")
     message(FATAL_ERROR "expected the end by SIGPIPE (launch's 141) and "
                         "nothing on standard error, got ${status} and:\n${err}")
@@ -134,7 +146,7 @@ elseif(CASE STREQUAL "closed_pipe")
 
 elseif(CASE STREQUAL "file_size")
   run_demo(OUTPUT ${WORK}/file_size.out
-           COMMAND ${LAUNCH} --file-size=0 -- ${DEMO})
+           COMMAND ${launch} --file-size=0 -- ${demo})
   file(SIZE ${WORK}/file_size.out size)
   if(NOT status STREQUAL "153" OR NOT err STREQUAL "" OR NOT size EQUAL 0)
     message(FATAL_ERROR "expected the end by SIGXFSZ (launch's 153), "
@@ -160,11 +172,11 @@ elseif(CASE STREQUAL "malloc")
   foreach(n RANGE 1 200)
     file(REMOVE ${report})
     # Set here, not through cmake -E env, which would hide a signal.
-    set(ENV{LD_PRELOAD} ${FAILMALLOC})
+    preload(${FAILMALLOC})
     set(ENV{FAIL_MALLOC_AT} ${n})
     set(ENV{FAIL_MALLOC_REPORT} ${report})
-    run_demo(COMMAND ${DEMO})
-    unset(ENV{LD_PRELOAD})
+    run_demo(COMMAND ${demo})
+    preload("")
     if(NOT EXISTS ${report})
       # The demo made fewer than n calls, so none failed.
       expect_success("no call failing")
@@ -197,7 +209,7 @@ elseif(CASE STREQUAL "address_space")
   set(high 1048576)
   while(high GREATER low)
     math(EXPR mid "(${low} + ${high}) / 2")
-    run_demo(COMMAND ${LAUNCH} --address-space=${mid} -- ${DEMO})
+    run_demo(COMMAND ${launch} --address-space=${mid} -- ${demo})
     if(NOT status MATCHES "^12[67]$")
       set(high ${mid})
     else()
@@ -205,9 +217,13 @@ elseif(CASE STREQUAL "address_space")
     endif()
   endwhile()
   set(start ${high})
+  if(start EQUAL 0)
+    message(FATAL_ERROR "the demo starts with an address space of 0 KiB: "
+                        "the limit was not applied")
+  endif()
   foreach(step RANGE 0 512)
     math(EXPR limit "${start} + 4 * ${step}")
-    run_demo(COMMAND ${LAUNCH} --address-space=${limit} -- ${DEMO})
+    run_demo(COMMAND ${launch} --address-space=${limit} -- ${demo})
     expect_success_or_out_of_memory("address space of ${limit} KiB")
     if(status STREQUAL "0")
       message(STATUS "starts with ${start} KiB, succeeds with ${limit} KiB")

@@ -4,6 +4,9 @@
 //   launch [--stdout=closed|closed-pipe] [--address-space=KIB]
 //          [--file-size=BYTES] -- PROGRAM ...
 //
+// PROGRAM is looked for in PATH, as the shell does, so that it may be an
+// emulator that runs the program after it.
+//
 // --stdout=closed      standard output is not open at all;
 // --stdout=closed-pipe standard output is a pipe that nobody reads, whose
 //                      reading end is already closed;
@@ -45,16 +48,22 @@ int main(int argc, char **argv) {
     return 125;
   }
   char **program = argv + i + 1;
+  bool closed = out == "closed";
+  bool closed_pipe = out == "closed-pipe";
 
-  pid_t pid = fork();
+  // vfork, not fork: under qemu-i386 (7.2) the child of a dynamically
+  // linked program's fork crashes in the C library's own fork handling. The
+  // child makes system calls alone, and changes no memory, until it execs
+  // or exits.
+  pid_t pid = vfork();
   if (pid < 0) {
-    std::perror("launch: fork");
+    std::perror("launch: vfork");
     return 125;
   }
   if (pid == 0) {
-    if (out == "closed") {
+    if (closed) {
       close(STDOUT_FILENO);
-    } else if (out == "closed-pipe") {
+    } else if (closed_pipe) {
       int ends[2];
       if (pipe(ends) != 0 || dup2(ends[1], STDOUT_FILENO) < 0) {
         _exit(125);
@@ -76,7 +85,7 @@ int main(int argc, char **argv) {
         _exit(125);
       }
     }
-    execv(program[0], program);
+    execvp(program[0], program);
     // Too little address space to start the program at all, for instance.
     _exit(errno == ENOMEM ? 126 : 127);
   }

@@ -40,3 +40,22 @@ function(expect_output what expected)
   endif()
   file(REMOVE ${output})
 endfunction()
+
+# preload(<library>): the programs run next load the library before any
+# other (LD_PRELOAD), or none again when it is empty. Under qemu-user
+# (EMULATOR set) the program that it runs does, through QEMU_SET_ENV, and
+# not the host's programs that start it.
+function(preload library)
+  if(EMULATOR)
+    set(variable QEMU_SET_ENV)
+    set(value LD_PRELOAD=${library})
+  else()
+    set(variable LD_PRELOAD)
+    set(value ${library})
+  endif()
+  if(library)
+    set(ENV{${variable}} ${value})
+  else()
+    unset(ENV{${variable}})
+  endif()
+endfunction()

@@ -13,6 +13,10 @@
 #include <new>
 #include <string>
 
+#ifdef _WIN32
+#include <malloc.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include "capture.h"
@@ -36,8 +40,14 @@ void *allocate(std::size_t size, std::size_t align) {
   void *p = nullptr;
   if (align <= alignof(std::max_align_t)) {
     p = std::malloc(size);
-  } else if (posix_memalign(&p, align, size) != 0) {
-    p = nullptr;
+  } else {
+#ifdef _WIN32
+    p = _aligned_malloc(size, align);
+#else
+    if (posix_memalign(&p, align, size) != 0) {
+      p = nullptr;
+    }
+#endif
   }
   if (p != nullptr) {
     live_blocks++;
@@ -60,6 +70,19 @@ void release(void *p) {
   }
 }
 
+// An over-aligned block: posix_memalign's are released by free, Windows's
+// _aligned_malloc's by _aligned_free alone.
+void release_aligned(void *p) {
+#ifdef _WIN32
+  if (p != nullptr) {
+    live_blocks--;
+    _aligned_free(p);
+  }
+#else
+  release(p);
+#endif
+}
+
 } // namespace
 
 // The forms that the others call: the standard library's nothrow and
@@ -75,11 +98,11 @@ void *operator new(std::size_t n, std::align_val_t a) {
 }
 void operator delete(void *p) noexcept { release(p); }
 void operator delete[](void *p) noexcept { release(p); }
-void operator delete(void *p, std::align_val_t) noexcept { release(p); }
+void operator delete(void *p, std::align_val_t) noexcept { release_aligned(p); }
 void operator delete(void *p, std::size_t) noexcept { release(p); }
 void operator delete[](void *p, std::size_t) noexcept { release(p); }
 void operator delete(void *p, std::size_t, std::align_val_t) noexcept {
-  release(p);
+  release_aligned(p);
 }
 // NOLINTEND(misc-new-delete-overloads)
 

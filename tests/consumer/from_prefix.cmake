@@ -1,7 +1,7 @@
 # What a program built by hand was made of: the listas headers that the
 # compiler read (-H), the listas libraries that the linker took
-# (-Wl,--trace) and the shared library that the loader finds (ldd), as
-# written to TRACE, all from the prefix under test, ROOT, never from the
+# (-Wl,--trace) and the shared library that the loader finds (ldd's list;
+# none on Windows), as written to TRACE, all from the prefix under test, ROOT, never from the
 # system's own listas; and at least one header and one library among them,
 # so that the check cannot pass on a trace that names none.
 #
@@ -16,7 +16,7 @@ set(elsewhere "")
 foreach(line IN LISTS lines)
   if(line MATCHES "listas/(elemento|lista|listaenc)\\.h")
     math(EXPR headers "${headers} + 1")
-  elseif(line MATCHES "liblistas\\.(a|so)")
+  elseif(line MATCHES "liblistas\\.(a|so|dll)")
     math(EXPR libraries "${libraries} + 1")
   else()
     continue()

@@ -4,29 +4,58 @@
 # nothing else. What the headers declare is what gcc -aux-info reports of
 # them; what the library exports is what nm -D reports.
 #
+# On Windows (BINDIR given): bin/liblistas.dll, its import library
+# lib/liblistas.dll.a and no archive, exporting exactly what the headers
+# declare (objdump -p's table of names), and importing from the system's
+# own DLLs alone: the C++ runtime is inside it.
+#
 #   cmake -DLIBDIR=<installed lib folder> -DINCLUDEDIR=<installed include>
 #         -DVERSION=<version> -DREADELF=<readelf> -DNM=<nm> -DGCC=<gcc>
+#         [-DBINDIR=<installed bin folder> -DOBJDUMP=<objdump>]
 #         -DWORK=<scratch folder> -P shared_library.cmake
 
 cmake_policy(VERSION 3.25)
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
-set(library ${LIBDIR}/liblistas.so.${VERSION})
-if(NOT EXISTS ${library})
-  message(FATAL_ERROR "no ${library}")
-endif()
-foreach(link IN ITEMS liblistas.so.${major} liblistas.so)
-  if(NOT IS_SYMLINK ${LIBDIR}/${link})
-    message(FATAL_ERROR "${LIBDIR}/${link} is not a symbolic link")
-  endif()
-endforeach()
 if(EXISTS ${LIBDIR}/liblistas.a)
   message(FATAL_ERROR "a shared build installed an archive too")
 endif()
+if(BINDIR)
+  set(library ${BINDIR}/liblistas.dll)
+  foreach(file IN ITEMS ${library} ${LIBDIR}/liblistas.dll.a)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "no ${file}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${OBJDUMP} -p ${library} OUTPUT_VARIABLE pe
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${pe}")
+  string(REGEX REPLACE "DLL Name: " "" imports "${imports}")
+  set(foreign "")
+  foreach(dll IN LISTS imports)
+    string(TOLOWER "${dll}" name)
+    if(NOT name MATCHES "^(kernel32|msvcrt|advapi32|user32|shell32|ucrtbase|api-ms-win-[a-z0-9-]+)\\.dll$")
+      list(APPEND foreign ${dll})
+    endif()
+  endforeach()
+  if(foreign)
+    message(FATAL_ERROR "${library} needs DLLs that Windows lacks: ${foreign}")
+  endif()
+else()
+  set(library ${LIBDIR}/liblistas.so.${VERSION})
+  if(NOT EXISTS ${library})
+    message(FATAL_ERROR "no ${library}")
+  endif()
+  foreach(link IN ITEMS liblistas.so.${major} liblistas.so)
+    if(NOT IS_SYMLINK ${LIBDIR}/${link})
+      message(FATAL_ERROR "${LIBDIR}/${link} is not a symbolic link")
+    endif()
+  endforeach()
 
-execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
-                COMMAND_ERROR_IS_FATAL ANY)
-if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.${major}\\]")
-  message(FATAL_ERROR "SONAME is not liblistas.so.${major}:\n${dynamic}")
+  execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.${major}\\]")
+    message(FATAL_ERROR "SONAME is not liblistas.so.${major}:\n${dynamic}")
+  endif()
 endif()
 
 # What the headers declare.
@@ -56,21 +85,30 @@ endforeach()
 list(SORT declared)
 
 # What the library exports: names at a node of their own, for the nodes
-# themselves are absolute symbols ("A LISTAS_2").
-execute_process(COMMAND ${NM} -D --defined-only ${library}
-                OUTPUT_VARIABLE lines COMMAND_ERROR_IS_FATAL ANY)
-string(REPLACE "\n" ";" lines "${lines}")
+# themselves are absolute symbols ("A LISTAS_2"); or a DLL's table of names
+# (Windows has no versions of symbols).
 set(exported)
 set(unversioned)
-foreach(line IN LISTS lines)
-  if(line MATCHES "^[0-9a-f]+ A ")
-    continue()
-  elseif(line MATCHES "^[0-9a-f]+ . ([^@]+)@@LISTAS_[0-9A-Z_.]+$")
-    list(APPEND exported ${CMAKE_MATCH_1})
-  elseif(line MATCHES "^[0-9a-f]+ . (.+)$")
-    list(APPEND unversioned ${CMAKE_MATCH_1})
-  endif()
-endforeach()
+if(BINDIR)
+  string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[^\n]*\n)*)"
+               table "${pe}")
+  # Each line "[   n] name" a name (brackets are kept out of CMake lists).
+  string(REGEX REPLACE "[ \t]+\\[ *[0-9]+\\] ([a-z_0-9]+)\n" "\\1;" exported
+                       "${CMAKE_MATCH_1}")
+else()
+  execute_process(COMMAND ${NM} -D --defined-only ${library}
+                  OUTPUT_VARIABLE lines COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" lines "${lines}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9a-f]+ A ")
+      continue()
+    elseif(line MATCHES "^[0-9a-f]+ . ([^@]+)@@LISTAS_[0-9A-Z_.]+$")
+      list(APPEND exported ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^[0-9a-f]+ . (.+)$")
+      list(APPEND unversioned ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endif()
 list(SORT exported)
 
 set(not_exported ${declared})

@@ -1,0 +1,5 @@
+# Debian's arm64: g++-aarch64-linux-gnu, run under qemu-aarch64-static.
+set(listas_triplet aarch64-linux-gnu)
+set(listas_processor aarch64)
+set(listas_qemu aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

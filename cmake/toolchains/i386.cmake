@@ -1,0 +1,5 @@
+# Debian's i386: g++-i686-linux-gnu, run under qemu-i386-static.
+set(listas_triplet i686-linux-gnu)
+set(listas_processor i686)
+set(listas_qemu i386)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
