@@ -25,7 +25,10 @@
 /// name, in the first line when the heap cannot hold even the demangled
 /// one; or `terminate called without an active exception` alone when it
 /// cannot hold the exception either, as when every allocation has failed
-/// since the program started.
+/// since the program started. On Windows, with mingw-w64's libstdc++ (as
+/// measured under wine), the report is the same, its lines ending in CRLF,
+/// and the status is 3, abort()'s there; output still buffered was
+/// written.
 ///
 /// No operation checks its argument: a null or released element is the
 /// caller's error.

@@ -1,6 +1,7 @@
 # .ci/run itself, with stubs in place of what it runs: cmake, ctest and
-# python3 on PATH, .ci/install and .ci/fresh-machine beside it, each of them
-# writing its command line to a log and failing when told to.
+# python3 on PATH, .ci/install, .ci/cross-packages and .ci/fresh-machine
+# beside it, each of them writing its command line to a log and failing
+# when told to.
 # - Run with none failing, it ends with status 0, and its commands cover
 #   every workflow of CMakePresets.json but run and bench: the workflow
 #   itself, or each of its steps (cmake --preset, cmake --build --preset,
@@ -31,7 +32,7 @@ foreach(name IN ITEMS cmake ctest python3)
   file(CHMOD ${WORK}/bin/${name} PERMISSIONS OWNER_READ OWNER_WRITE
                                  OWNER_EXECUTE)
 endforeach()
-foreach(name IN ITEMS install fresh-machine)
+foreach(name IN ITEMS install cross-packages fresh-machine)
   string(REPLACE "NAME" ".ci/${name}" text "${stub}")
   file(CONFIGURE OUTPUT ${WORK}/tree/.ci/${name} CONTENT "${text}" @ONLY)
 endforeach()

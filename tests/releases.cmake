@@ -1,13 +1,17 @@
 # listas_releases(<source dir> <versions> [<times>]): the releases that
 # CHANGELOG.md lists, newest first: their versions (X.Y.Z) in <versions>
 # and, when asked, their times as date -R gives them in <times>. Every
-# heading of CHANGELOG.md is a release, "## X.Y.Z - YYYY-MM-DD HH:MM UTC";
+# heading of CHANGELOG.md is a release, "## X.Y.Z - YYYY-MM-DD HH:MM UTC",
+# but for a first "## [Unreleased]", the changes since the last release;
 # another heading is an error.
 function(listas_releases source versions)
   file(STRINGS ${source}/CHANGELOG.md lines REGEX "^## ")
   set(found)
   set(times)
   foreach(line IN LISTS lines)
+    if(line STREQUAL "## [Unreleased]" AND NOT found)
+      continue()
+    endif()
     if(NOT line MATCHES
        "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+) ([0-9]+:[0-9]+) UTC$")
       message(FATAL_ERROR "CHANGELOG.md: a heading is not '## X.Y.Z - "
