@@ -27,8 +27,9 @@
 
 int main(int argc, char **argv) {
   std::string out = "inherited";
-  long kib = -1;
-  long bytes = -1;
+  // volatile: read by the child of vfork, which shares this frame.
+  volatile long kib = -1;
+  volatile long bytes = -1;
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; i++) {
     std::string arg = argv[i];
