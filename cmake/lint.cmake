@@ -50,5 +50,17 @@ else()
   listas_missing_tool(lint.clang-format clang-format clang-format)
 endif()
 
+# The shell scripts: CI's and the autopkgtest's.
+set(listas_shell_scripts
+    .ci/cross-packages .ci/fresh-machine .ci/install .ci/run
+    debian/tests/build-and-run)
+list(TRANSFORM listas_shell_scripts PREPEND ${PROJECT_SOURCE_DIR}/)
+find_program(SHELLCHECK shellcheck)
+if(SHELLCHECK)
+  add_test(NAME lint.shellcheck COMMAND ${SHELLCHECK} ${listas_shell_scripts})
+else()
+  listas_missing_tool(lint.shellcheck shellcheck shellcheck)
+endif()
+
 set_tests_properties(lint.clang-tidy lint.cppcheck lint.clang-format
-                     PROPERTIES LABELS lint)
+                     lint.shellcheck PROPERTIES LABELS lint)
