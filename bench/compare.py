@@ -199,9 +199,10 @@ def main(argv):
                                      capture_output=True).returncode == 0),
                   None)
     if python is None or not os.path.exists(GBENCH_COMPARE):
-        print(f"{GBENCH_COMPARE}, or a Python with scipy for its U test, is "
-              "missing: install the Debian packages libbenchmark-tools and "
-              "python3-scipy", file=sys.stderr)
+        print(f"{GBENCH_COMPARE}, or a Python with scipy for its U test, "
+              "was not found, so this cannot run: install the Debian "
+              "packages libbenchmark-tools and python3-scipy (apt-get "
+              "install libbenchmark-tools python3-scipy)", file=sys.stderr)
         return 1
     for title, folder, *_ in CONFIGS:
         paths = [results_path(work, folder, r) for r in range(ROUNDS)]

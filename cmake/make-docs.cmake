@@ -9,15 +9,9 @@
 #   cmake -DDIR=<docs folder> -DSOURCE_DIR=<source> -DVERSION=<version>
 #         -DDATE=<YYYY-MM-DD> -P make-docs.cmake
 
-foreach(tool IN ITEMS doxygen python3)
-  string(TOUPPER ${tool} variable)
-  find_program(${variable} ${tool})
-  if(NOT ${variable})
-    message(FATAL_ERROR "${tool} was not found, so the manuals and the API "
-                        "reference cannot be made: install the Debian "
-                        "package ${tool} (apt-get install ${tool})")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/missing-tool.cmake)
+listas_need(DOXYGEN doxygen doxygen)
+listas_need(PYTHON3 python3 python3)
 
 file(REMOVE_RECURSE ${DIR}/man ${DIR}/html ${DIR}/xml)
 # A warning fails the docs whatever the Doxyfile says of warnings: Doxygen

@@ -23,15 +23,14 @@
 
 cmake_policy(VERSION 3.25)
 
+include(${SOURCE_DIR}/cmake/missing-tool.cmake)
 foreach(tool IN ITEMS MAN:man-db MANDOC:mandoc LEXGROG:man-db)
   string(REPLACE ":" ";" tool "${tool}")
   list(GET tool 0 variable)
   list(GET tool 1 package)
   if(NOT ${variable})
     string(TOLOWER ${variable} program)
-    message(FATAL_ERROR "${program} was not found, so the manuals cannot be "
-                        "checked: install the Debian package ${package} "
-                        "(apt-get install ${package}) and configure again")
+    listas_tool_missing(${program} ${package})
   endif()
 endforeach()
 

@@ -7,10 +7,9 @@
 #         -P baseline.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/build.cmake)
+include(${SOURCE_DIR}/cmake/missing-tool.cmake)
 if(NOT ABIDW)
-  message(FATAL_ERROR "abidw was not found: install the Debian package "
-                      "abigail-tools (apt-get install abigail-tools) and "
-                      "configure again")
+  listas_tool_missing(abidw abigail-tools)
 endif()
 set(baseline ${SOURCE_DIR}/tests/abi/${VERSION}.abi)
 if(EXISTS ${baseline})
