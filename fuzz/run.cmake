@@ -3,15 +3,8 @@
 #
 #   cmake -DLOG=<file> -P run.cmake -- <fuzzer> <arguments...>
 
-set(command)
-set(seen_separator OFF)
-foreach(i RANGE ${CMAKE_ARGC})
-  if(seen_separator)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
-    set(seen_separator ON)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/run.cmake)
+command_after_dashdash(command)
 
 execute_process(COMMAND ${command} OUTPUT_FILE ${LOG} ERROR_FILE ${LOG}
                 RESULT_VARIABLE status)

@@ -13,7 +13,7 @@
 #         -P check.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/build.cmake)
-include(${SOURCE_DIR}/cmake/edit-file.cmake)
+include(${SOURCE_DIR}/tests/edit-file.cmake)
 
 # Builds the library from source into dir and compares it with every
 # baseline: the reports and abidiff's statuses in report and status (0 when
