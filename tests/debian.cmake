@@ -58,9 +58,9 @@ set(example_output ${SOURCE_DIR}/examples/consumer/expected.txt)
 # With the system's folders out of find_*'s way, CMake is given the
 # compilers and the build program.
 if(GENERATOR MATCHES "Ninja")
-  need(MAKE_PROGRAM ninja ninja-build)
+  listas_need(MAKE_PROGRAM ninja ninja-build)
 else()
-  need(MAKE_PROGRAM make make)
+  listas_need(MAKE_PROGRAM make make)
 endif()
 set(isolated
     -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX}
