@@ -46,9 +46,7 @@ foreach(mode IN ITEMS AT FROM)
     file(READ ${output} out_hex HEX)
     preload("")
     unset(ENV{FAIL_MALLOC_${mode}})
-    # qemu-user's own report of the signal, which the kernel does not make.
-    string(REGEX REPLACE "qemu: uncaught target signal [^\n]*\n" "" err
-                         "${err}")
+    drop_emulator_report(err)
     if(NOT EXISTS ${report})
       # The program made fewer than n calls, so none failed.
       if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)

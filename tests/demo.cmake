@@ -68,9 +68,7 @@ function(run_demo)
     file(READ ${output} h HEX)
     file(REMOVE ${output})
   endif()
-  # qemu-user reports on standard error the signal that ended the program
-  # it runs, core or not, as the kernel would not.
-  string(REGEX REPLACE "qemu: uncaught target signal [^\n]*\n" "" e "${e}")
+  drop_emulator_report(e)
   set(out "${o}" PARENT_SCOPE)
   set(out_hex "${h}" PARENT_SCOPE)
   set(err "${e}" PARENT_SCOPE)

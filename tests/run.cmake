@@ -41,6 +41,15 @@ function(expect_output what expected)
   file(REMOVE ${output})
 endfunction()
 
+# drop_emulator_report(<variable>): the text of the variable without the
+# line qemu-user writes to standard error when the program it runs ends by
+# a signal, core or not, which the kernel would not write.
+function(drop_emulator_report variable)
+  string(REGEX REPLACE "qemu: uncaught target signal [^\n]*\n" ""
+                       text "${${variable}}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
 # preload(<library>): the programs run next load the library before any
 # other (LD_PRELOAD), or none again when it is empty. Under qemu-user
 # (EMULATOR set) the program that it runs does, through QEMU_SET_ENV, and
