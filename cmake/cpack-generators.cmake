@@ -3,5 +3,5 @@
 # make packages that Debian's tools reject.
 if(CPACK_GENERATOR STREQUAL "DEB")
   message(FATAL_ERROR "listas's Debian packages are built from debian/: run "
-                      "dpkg-buildpackage -us -uc -b in the source folder")
+          "dpkg-buildpackage -us -uc -b in the source folder")
 endif()

@@ -30,11 +30,8 @@ elseif(LISTAS_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_link_options(listas_demo PRIVATE -static-libstdc++ -static-libgcc
                       LINKER:--as-needed)
 endif()
-add_custom_target(
-  run
-  COMMAND listas_demo
-  USES_TERMINAL
-  COMMENT "Running the demo")
+add_custom_target(run COMMAND listas_demo USES_TERMINAL
+                  COMMENT "Running the demo")
 if(LISTAS_INSTALL)
   if(BUILD_SHARED_LIBS AND NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
                            CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
@@ -43,15 +40,11 @@ if(LISTAS_INSTALL)
     set_target_properties(
       listas_demo PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
   endif()
-  install(
-    TARGETS listas_demo
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    COMPONENT demo)
+  install(TARGETS listas_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+                                      COMPONENT demo)
   if(LISTAS_DOCS)
-    install(
-      FILES ${listas_docs_dir}/man/man1/listas.1
-      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-      COMPONENT demo)
+    install(FILES ${listas_docs_dir}/man/man1/listas.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
   endif()
 endif()
 
@@ -70,10 +63,8 @@ endfunction()
 # with the reason (the words given, joined).
 function(listas_skip test)
   string(JOIN "" reason ${ARGN})
-  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E echo
-                                "skipped: ${reason}")
-  set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION
-                                          "skipped: ")
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${reason}")
+  set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
 endfunction()
 
 if(LISTAS_BUILD_TESTS)

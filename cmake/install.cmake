@@ -26,36 +26,25 @@ install(CODE "set(FOLDERS [==[${listas_folders}]==])
 set(RECORD [==[${listas_folders_record}]==])")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install-folders.cmake)
 
-install(
-  TARGETS listas
-  EXPORT listas-targets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
-          NAMELINK_COMPONENT dev
-  # A Windows DLL, beside the programs that load it; its import library
-  # is the ARCHIVE.
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+# A Windows DLL is the RUNTIME, beside the programs that load it; its
+# import library is the ARCHIVE.
+install(TARGETS listas EXPORT listas-targets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+                NAMELINK_COMPONENT dev
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 # Beside the shared library, the archive is listas::listas_static.
 if(TARGET listas_static)
-  install(
-    TARGETS listas_static
-    EXPORT listas-targets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+  install(TARGETS listas_static EXPORT listas-targets
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 endif()
-install(
-  FILES ${listas_headers}
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/listas
-  COMPONENT dev)
-install(
-  FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-  DESTINATION ${CMAKE_INSTALL_DOCDIR}
-  COMPONENT dev)
+install(FILES ${listas_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/listas
+        COMPONENT dev)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT dev)
 
-install(
-  EXPORT listas-targets
-  NAMESPACE listas::
-  DESTINATION ${listas_cmake_dir}
-  COMPONENT dev)
+install(EXPORT listas-targets NAMESPACE listas:: DESTINATION ${listas_cmake_dir}
+        COMPONENT dev)
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/listas-config.cmake.in
   ${PROJECT_BINARY_DIR}/listas-config.cmake
@@ -63,11 +52,9 @@ configure_package_config_file(
 write_basic_package_version_file(
   ${PROJECT_BINARY_DIR}/listas-config-version.cmake
   COMPATIBILITY SameMajorVersion)
-install(
-  FILES ${PROJECT_BINARY_DIR}/listas-config.cmake
-        ${PROJECT_BINARY_DIR}/listas-config-version.cmake
-  DESTINATION ${listas_cmake_dir}
-  COMPONENT dev)
+install(FILES ${PROJECT_BINARY_DIR}/listas-config.cmake
+              ${PROJECT_BINARY_DIR}/listas-config-version.cmake
+        DESTINATION ${listas_cmake_dir} COMPONENT dev)
 
 # The .pc file finds the prefix from its own place, so that the install
 # prefix can still be chosen at install time (cmake --install --prefix);
@@ -77,8 +64,8 @@ install(
 option(LISTAS_PC_RELOCATABLE
        "listas.pc finds its prefix from its own place (off: names it)" ON)
 if(LISTAS_PC_RELOCATABLE)
-  file(RELATIVE_PATH listas_pc_to_prefix
-       ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  file(RELATIVE_PATH listas_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+       ${CMAKE_INSTALL_PREFIX})
   string(REGEX REPLACE "/$" "" listas_pc_to_prefix "${listas_pc_to_prefix}")
   set(listas_pc_prefix "\${pcfiledir}/${listas_pc_to_prefix}")
 else()
@@ -91,25 +78,20 @@ string(REPLACE ";" " " listas_pc_private "${listas_pc_private}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/listas.pc.in
                ${PROJECT_BINARY_DIR}/listas.pc @ONLY)
 if(NOT LISTAS_PC_RELOCATABLE)
-  file(RENAME ${PROJECT_BINARY_DIR}/listas.pc ${PROJECT_BINARY_DIR}/listas.pc.in)
-  install(
-    CODE "set(LISTAS_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+  file(RENAME ${PROJECT_BINARY_DIR}/listas.pc
+       ${PROJECT_BINARY_DIR}/listas.pc.in)
+  install(CODE "set(LISTAS_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
 configure_file([==[${PROJECT_BINARY_DIR}/listas.pc.in]==]
-               [==[${PROJECT_BINARY_DIR}/listas.pc]==] @ONLY)"
-    COMPONENT dev)
+               [==[${PROJECT_BINARY_DIR}/listas.pc]==] @ONLY)" COMPONENT dev)
 endif()
-install(
-  FILES ${PROJECT_BINARY_DIR}/listas.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-  COMPONENT dev)
+install(FILES ${PROJECT_BINARY_DIR}/listas.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
 # The library's manuals, when the build makes them, with the files for
 # building against it; the demo's goes with the demo.
 if(LISTAS_DOCS)
-  install(
-    DIRECTORY ${listas_docs_dir}/man/man3
-    DESTINATION ${CMAKE_INSTALL_MANDIR}
-    COMPONENT dev)
+  install(DIRECTORY ${listas_docs_dir}/man/man3
+          DESTINATION ${CMAKE_INSTALL_MANDIR} COMPONENT dev)
 endif()
 
 # Last, the folders this install created are rwxr-xr-x: they were made with
@@ -118,8 +100,7 @@ endif()
 # they are. Deferred to the end of the directory, after the demo's install
 # rule.
 function(listas_install_folder_permissions)
-  install(
-    CODE [==[
+  install(CODE [==[
 foreach(folder IN LISTS listas_created_folders)
   if(IS_DIRECTORY "${folder}")
     file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -132,10 +113,10 @@ cmake_language(DEFER CALL listas_install_folder_permissions)
 if(PROJECT_IS_TOP_LEVEL)
   add_custom_target(
     uninstall
-    COMMAND
-      ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
-      -DFOLDERS=${listas_folders_record} -P
-      ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+    COMMAND ${CMAKE_COMMAND}
+            -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+            -DFOLDERS=${listas_folders_record} -P
+            ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
     COMMENT "Removing what the last install put in place")
   include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
 endif()

@@ -25,35 +25,59 @@ else()
 endif()
 
 # The project's own folders only: a build folder anywhere in the tree, of
-# whatever name, holds sources that are not ours.
-file(
-  GLOB_RECURSE listas_formatted CONFIGURE_DEPENDS
-  LIST_DIRECTORIES false
-  ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
-  ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
-  ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/bench/*.h
-  ${PROJECT_SOURCE_DIR}/fuzz/*.cpp ${PROJECT_SOURCE_DIR}/fuzz/*.h
-  ${PROJECT_SOURCE_DIR}/examples/*.cpp ${PROJECT_SOURCE_DIR}/examples/*.h)
+# whatever name, holds sources that are not ours. The C and C++ code by
+# clang-format, the CMake code by cmake-format (.cmake-format.py), each
+# checked by a lint test; the target format applies both, format-check
+# checks both.
+set(listas_formatted_folders src tests bench fuzz examples)
+set(listas_formatted "")
+set(listas_formatted_cmake ${PROJECT_SOURCE_DIR}/CMakeLists.txt)
+foreach(folder IN LISTS listas_formatted_folders ITEMS cmake)
+  set(at ${PROJECT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE cxx CONFIGURE_DEPENDS LIST_DIRECTORIES false
+       ${at}/*.cpp ${at}/*.h ${at}/*.c)
+  file(GLOB_RECURSE cmake CONFIGURE_DEPENDS LIST_DIRECTORIES false
+       ${at}/*.cmake ${at}/CMakeLists.txt)
+  list(APPEND listas_formatted ${cxx})
+  list(APPEND listas_formatted_cmake ${cmake})
+endforeach()
+set(listas_cmake_format_config -c ${PROJECT_SOURCE_DIR}/.cmake-format.py)
+
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
+find_program(CMAKE_FORMAT cmake-format)
+set(listas_format "")
+set(listas_format_check "")
 if(CLANG_FORMAT)
   add_test(NAME lint.clang-format COMMAND ${CLANG_FORMAT} --dry-run --Werror
                                           ${listas_formatted})
-  add_custom_target(
-    format
-    COMMAND ${CLANG_FORMAT} -i ${listas_formatted}
-    COMMENT "Formatting the sources")
-  add_custom_target(
-    format-check
-    COMMAND ${CLANG_FORMAT} --dry-run --Werror ${listas_formatted}
-    COMMENT "Checking the format of the sources")
+  list(APPEND listas_format COMMAND ${CLANG_FORMAT} -i ${listas_formatted})
+  list(APPEND listas_format_check COMMAND ${CLANG_FORMAT} --dry-run --Werror
+       ${listas_formatted})
 else()
   listas_missing_tool(lint.clang-format clang-format clang-format)
 endif()
+# cmake-format takes every argument after -c for a settings file: the
+# files come first.
+if(CMAKE_FORMAT)
+  add_test(NAME lint.cmake-format
+           COMMAND ${CMAKE_FORMAT} --check ${listas_formatted_cmake}
+                   ${listas_cmake_format_config})
+  list(APPEND listas_format COMMAND ${CMAKE_FORMAT} -i
+       ${listas_formatted_cmake} ${listas_cmake_format_config})
+  list(APPEND listas_format_check COMMAND ${CMAKE_FORMAT} --check
+       ${listas_formatted_cmake} ${listas_cmake_format_config})
+else()
+  listas_missing_tool(lint.cmake-format cmake-format cmake-format)
+endif()
+if(listas_format)
+  add_custom_target(format ${listas_format} COMMENT "Formatting the sources")
+  add_custom_target(format-check ${listas_format_check}
+                    COMMENT "Checking the format of the sources")
+endif()
 
 # The shell scripts: CI's and the autopkgtest's.
-set(listas_shell_scripts
-    .ci/cross-packages .ci/fresh-machine .ci/install .ci/run
-    debian/tests/build-and-run)
+set(listas_shell_scripts .ci/cross-packages .ci/fresh-machine .ci/install
+                         .ci/run debian/tests/build-and-run)
 list(TRANSFORM listas_shell_scripts PREPEND ${PROJECT_SOURCE_DIR}/)
 find_program(SHELLCHECK shellcheck)
 if(SHELLCHECK)
@@ -63,4 +87,4 @@ else()
 endif()
 
 set_tests_properties(lint.clang-tidy lint.cppcheck lint.clang-format
-                     lint.shellcheck PROPERTIES LABELS lint)
+                     lint.cmake-format lint.shellcheck PROPERTIES LABELS lint)

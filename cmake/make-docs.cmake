@@ -16,16 +16,17 @@ listas_need(PYTHON3 python3 python3)
 file(REMOVE_RECURSE ${DIR}/man ${DIR}/html ${DIR}/xml)
 # A warning fails the docs whatever the Doxyfile says of warnings: Doxygen
 # writes them, and nothing else with QUIET, to standard error.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${DOXYGEN} ${DIR}/Doxyfile
-                ERROR_VARIABLE warnings COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${DOXYGEN} ${DIR}/Doxyfile
+  ERROR_VARIABLE warnings COMMAND_ERROR_IS_FATAL ANY)
 if(NOT warnings STREQUAL "")
   message(FATAL_ERROR "doxygen warned:\n${warnings}")
 endif()
 execute_process(
   COMMAND ${PYTHON3} ${SOURCE_DIR}/docs/man3.py ${DIR}/xml ${DIR}/man/man3
           ${VERSION} ${DATE} ${SOURCE_DIR}/examples/c/main.c
-          ${SOURCE_DIR}/examples/consumer/expected.txt
-  COMMAND_ERROR_IS_FATAL ANY)
+          ${SOURCE_DIR}/examples/consumer/expected.txt COMMAND_ERROR_IS_FATAL
+          ANY)
 file(MAKE_DIRECTORY ${DIR}/man/man1)
 file(COPY_FILE ${DIR}/listas.1 ${DIR}/man/man1/listas.1)
 file(TOUCH ${DIR}/stamp)

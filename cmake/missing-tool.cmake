@@ -8,8 +8,8 @@
 
 function(listas_tool_missing tool package)
   message(FATAL_ERROR "${tool} was not found, so this cannot run: install "
-                      "the Debian package ${package} (apt-get install "
-                      "${package}), and configure again")
+          "the Debian package ${package} (apt-get install "
+          "${package}), and configure again")
 endfunction()
 
 function(listas_need variable tool package)

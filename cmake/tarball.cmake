@@ -12,8 +12,8 @@ foreach(tarball IN LISTS CPACK_PACKAGE_FILES)
   set(tree ${tarball}.tree)
   file(REMOVE_RECURSE ${tree})
   file(MAKE_DIRECTORY ${tree})
-  execute_process(COMMAND tar -xzf ${tarball} -C ${tree}
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND tar -xzf ${tarball} -C ${tree} COMMAND_ERROR_IS_FATAL
+                          ANY)
   set(clamp)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(clamp --mtime=@$ENV{SOURCE_DATE_EPOCH} --clamp-mtime)
@@ -21,8 +21,7 @@ foreach(tarball IN LISTS CPACK_PACKAGE_FILES)
   file(GLOB top RELATIVE ${tree} ${tree}/*)
   execute_process(
     COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --mode=go-w
-            ${clamp} -C ${tree} -cf - ${top}
-    COMMAND gzip -9n
+            ${clamp} -C ${tree} -cf - ${top} COMMAND gzip -9n
     OUTPUT_FILE ${tarball} COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE_RECURSE ${tree})
 endforeach()

@@ -10,7 +10,7 @@
 
 if(NOT EXISTS ${MANIFEST})
   message(FATAL_ERROR "nothing to uninstall: no ${MANIFEST} "
-                      "(cmake --install writes it)")
+          "(cmake --install writes it)")
 endif()
 file(STRINGS ${MANIFEST} files)
 set(failed)
@@ -29,7 +29,7 @@ endforeach()
 if(failed)
   list(JOIN failed "\n  " failed)
   message(FATAL_ERROR "could not remove (as root, if the install was):\n"
-                      "  ${failed}")
+          "  ${failed}")
 endif()
 
 if(EXISTS ${FOLDERS})
@@ -56,7 +56,7 @@ if(shared)
     execute_process(COMMAND ${LDCONFIG} COMMAND_ERROR_IS_FATAL ANY)
   else()
     message(STATUS "A shared library was removed from ${libdir}: if that "
-                   "folder is in the loader's path, refresh its cache as "
-                   "root (ldconfig)")
+            "folder is in the loader's path, refresh its cache as "
+            "root (ldconfig)")
   endif()
 endif()

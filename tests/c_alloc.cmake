@@ -17,8 +17,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 # or a NUL byte counts.
 file(READ ${EXPECTED} expected_hex HEX)
 set(output ${WORK}/c_alloc.out)
-set(thrown "terminate called after throwing an instance of 'std::bad_alloc'\n  what():  std::bad_alloc\n")
-set(mangled "terminate called after throwing an instance of 'St9bad_alloc'\n  what():  std::bad_alloc\n")
+set(thrown
+    "terminate called after throwing an instance of 'std::bad_alloc'\n  what():  std::bad_alloc\n"
+)
+set(mangled
+    "terminate called after throwing an instance of 'St9bad_alloc'\n  what():  std::bad_alloc\n"
+)
 set(no_exception "terminate called without an active exception\n")
 set(report ${WORK}/c_failed)
 set(seen_thrown 0)
@@ -37,11 +41,8 @@ foreach(mode IN ITEMS AT FROM)
     preload(${FAILMALLOC})
     set(ENV{FAIL_MALLOC_${mode}} ${n})
     set(ENV{FAIL_MALLOC_REPORT} ${report})
-    execute_process(
-      COMMAND ${EMULATOR} ${PROGRAM}
-      OUTPUT_FILE ${output}
-      ERROR_VARIABLE err
-      RESULT_VARIABLE status)
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} OUTPUT_FILE ${output}
+                    ERROR_VARIABLE err RESULT_VARIABLE status)
     file(READ ${output} out)
     file(READ ${output} out_hex HEX)
     preload("")
@@ -50,11 +51,12 @@ foreach(mode IN ITEMS AT FROM)
     if(NOT EXISTS ${report})
       # The program made fewer than n calls, so none failed.
       if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)
-        message(FATAL_ERROR "no call failing: status ${status}, output:\n${out}")
+        message(FATAL_ERROR
+                "no call failing: status ${status}, output:\n${out}")
       endif()
       break()
     endif()
-    if(status STREQUAL "0" AND out_hex STREQUAL expected_hex AND err STREQUAL "")
+    if(status EQUAL 0 AND out_hex STREQUAL expected_hex AND err STREQUAL "")
       continue() # a failure the C library absorbs, as a stdio buffer
     endif()
     string(LENGTH "${out_hex}" length)
@@ -68,9 +70,8 @@ foreach(mode IN ITEMS AT FROM)
     if(NOT status STREQUAL "Subprocess aborted" OR kind STREQUAL ""
        OR NOT out_hex STREQUAL head)
       message(FATAL_ERROR "malloc failing ${mode} call ${n}: expected SIGABRT "
-                          "and a report of std::terminate, got status "
-                          "${status}, standard error:\n${err}\nstandard "
-                          "output:\n${out}")
+              "and a report of std::terminate, got status "
+              "${status}, standard error:\n${err}\nstandard " "output:\n${out}")
     endif()
     math(EXPR seen_${kind} "${seen_${kind}} + 1")
   endwhile()
@@ -81,5 +82,5 @@ foreach(kind IN ITEMS thrown mangled no_exception)
   endif()
 endforeach()
 message(STATUS "aborted with std::bad_alloc named ${seen_thrown} times, "
-               "mangled ${seen_mangled} times, without an exception "
-               "${seen_no_exception} times")
+        "mangled ${seen_mangled} times, without an exception "
+        "${seen_no_exception} times")

@@ -19,7 +19,8 @@ set(log ${WORK}/log.txt)
 
 # A stub logs its name and arguments, one line, and fails when that line is
 # the one in the file fail.txt.
-set(stub [=[#!/bin/sh
+set(stub
+    [=[#!/bin/sh
 line="NAME $*"
 echo "$line" >>"LOG"
 [ "$line" != "$(cat "FAIL" 2>/dev/null)" ]
@@ -30,7 +31,7 @@ foreach(name IN ITEMS cmake ctest python3)
   string(REPLACE "NAME" "${name}" text "${stub}")
   file(CONFIGURE OUTPUT ${WORK}/bin/${name} CONTENT "${text}" @ONLY)
   file(CHMOD ${WORK}/bin/${name} PERMISSIONS OWNER_READ OWNER_WRITE
-                                 OWNER_EXECUTE)
+       OWNER_EXECUTE)
 endforeach()
 foreach(name IN ITEMS install cross-packages fresh-machine)
   string(REPLACE "NAME" ".ci/${name}" text "${stub}")
@@ -41,8 +42,8 @@ function(ci_run out_status)
   file(REMOVE ${log})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}" bash
-            ${WORK}/tree/.ci/run
-    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+            ${WORK}/tree/.ci/run OUTPUT_QUIET ERROR_QUIET
+    RESULT_VARIABLE status)
   set(${out_status} "${status}" PARENT_SCOPE)
 endfunction()
 
@@ -108,5 +109,5 @@ endforeach()
 file(REMOVE ${WORK}/fail.txt)
 if(passed_over)
   message(FATAL_ERROR ".ci/run ended with status 0 though one of these "
-                      "failed:\n${passed_over}")
+          "failed:\n${passed_over}")
 endif()

@@ -13,8 +13,7 @@ set(transcript ${SOURCE_DIR}/tests/demo_transcript.txt)
 
 # name | shell command that writes to standard output | passes
 set(cases
-    "exact|cat '${transcript}'|yes"
-    "crlf|sed 's/$/\\r/' '${transcript}'|no"
+    "exact|cat '${transcript}'|yes" "crlf|sed 's/$/\\r/' '${transcript}'|no"
     "nul|cat '${transcript}' && printf '\\000'|no"
     "a line short|sed '$d' '${transcript}'|no"
     "status 1|cat '${transcript}' && exit 1|no")

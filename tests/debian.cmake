@@ -55,8 +55,7 @@ set(example_output ${SOURCE_DIR}/examples/consumer/expected.txt)
 # compilers and the build program.
 set(isolated
     -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX}
-    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
-    -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
+    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
     -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF)
@@ -65,18 +64,17 @@ function(pkg_config_flags out libdir environment)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${libdir}/pkgconfig
             PKG_CONFIG_PATH= ${environment} ${PKG_CONFIG} --cflags --libs
-            ${ARGN} listas
-    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
-    COMMAND_ERROR_IS_FATAL ANY)
+            ${ARGN} listas OUTPUT_VARIABLE flags
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   set(${out} ${flags} PARENT_SCOPE)
 endfunction()
 # compile_traced(<program> <root> <libdir> <compiler and arguments>...): the
 # loader is asked with the library's folder on its path, as the programs run.
 function(compile_traced program root libdir)
-  execute_process(COMMAND ${ARGN} -H -Wl,--trace -o ${program}
-                  OUTPUT_FILE ${program}.trace ERROR_FILE ${program}.trace
-                  RESULT_VARIABLE status)
+  execute_process(
+    COMMAND ${ARGN} -H -Wl,--trace -o ${program} OUTPUT_FILE ${program}.trace
+    ERROR_FILE ${program}.trace RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     file(READ ${program}.trace trace)
     message(FATAL_ERROR "building ${program} failed (${status}):\n${trace}")
@@ -114,17 +112,19 @@ set(source ${first}/listas-${VERSION})
 copy_source(${source})
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 set(unset_preset ${CMAKE_COMMAND} -E env --unset=LISTAS_PACKAGE_PRESET)
-execute_process(COMMAND ${unset_preset} DEB_BUILD_OPTIONS=parallel=${cores}
-                        ${DPKG_BUILDPACKAGE} -us -uc
-                WORKING_DIRECTORY ${source} RESULT_VARIABLE status)
+execute_process(
+  COMMAND ${unset_preset} DEB_BUILD_OPTIONS=parallel=${cores}
+          ${DPKG_BUILDPACKAGE} -us -uc WORKING_DIRECTORY ${source}
+  RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "dpkg-buildpackage failed (${status}) in ${source}")
 endif()
 # The tarball, in a plain layout, dated as the packages are, from the
 # configuration the packages are built with.
-execute_process(COMMAND dpkg-parsechangelog -l ${source}/debian/changelog
-                        -S Timestamp OUTPUT_VARIABLE epoch
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+  COMMAND dpkg-parsechangelog -l ${source}/debian/changelog -S Timestamp
+  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL
+                        ANY)
 set(tarball_build
     "export SOURCE_DATE_EPOCH=${epoch} && ${CMAKE_COMMAND} -S . -B tarball -G '${GENERATOR}' -C cmake/package-build.cmake -DCMAKE_BUILD_TYPE=Release -DLISTAS_BUILD_TESTS=OFF -DCMAKE_INSTALL_LIBDIR=lib >/dev/null && ${CMAKE_COMMAND} --build tarball >/dev/null && cd tarball && cpack -G TGZ -B out >/dev/null"
 )
@@ -143,7 +143,7 @@ find_program(DISORDERFS disorderfs)
 if(NOT DISORDERFS OR NOT EXISTS /dev/fuse)
   string(APPEND vary ",-fileordering")
   message(STATUS "reprotest does not vary the file order: it needs "
-                 "disorderfs and /dev/fuse (Debian package disorderfs)")
+          "disorderfs and /dev/fuse (Debian package disorderfs)")
 endif()
 foreach(what IN ITEMS packages tarball)
   set(dir ${WORK}/reprotest-${what}/listas-${VERSION})
@@ -158,19 +158,19 @@ foreach(what IN ITEMS packages tarball)
   execute_process(
     COMMAND ${unset_preset} ${REPROTEST} --vary=${vary} --min-cpus=${cores}
             --store-dir=${WORK}/reprotest-${what}/out -c "${build}" .
-            "${artifacts}" -- null
-    WORKING_DIRECTORY ${dir} RESULT_VARIABLE status)
+            "${artifacts}" -- null WORKING_DIRECTORY ${dir}
+    RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "reprotest: the ${what} are not reproducible "
-                        "(${status}); its report is above")
+            "(${status}); its report is above")
   endif()
 endforeach()
 
 # ---- What each package holds ---------------------------------------------------
 
-execute_process(COMMAND dpkg-architecture -q DEB_HOST_MULTIARCH
-                OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+  COMMAND dpkg-architecture -q DEB_HOST_MULTIARCH OUTPUT_VARIABLE triplet
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(LIB usr/lib/${triplet})
 # The runtime package is named after the SONAME, and its symbols came with
 # the first release of that SONAME.
@@ -184,8 +184,7 @@ foreach(name IN ITEMS ${runtime} liblistas-dev listas)
     message(FATAL_ERROR "dpkg-buildpackage made no ${name}_${VERSION} package")
   endif()
   set(${name}_deb ${deb})
-  file(STRINGS ${SOURCE_DIR}/tests/debian/${name}.files patterns
-       REGEX "^[^#]")
+  file(STRINGS ${SOURCE_DIR}/tests/debian/${name}.files patterns REGEX "^[^#]")
   list(TRANSFORM patterns REPLACE "@LIB@" "${LIB}")
   list(TRANSFORM patterns REPLACE "@MAJOR@" "${MAJOR}")
   list(TRANSFORM patterns REPLACE "@VERSION@" "${VERSION}")
@@ -230,7 +229,7 @@ endforeach()
 file(STRINGS ${root}/${LIB}/pkgconfig/listas.pc pc_prefix REGEX "^prefix=")
 if(NOT pc_prefix STREQUAL "prefix=/usr")
   message(FATAL_ERROR "liblistas-dev's listas.pc has '${pc_prefix}', not "
-                      "prefix=/usr")
+          "prefix=/usr")
 endif()
 
 # The symbols file the package ships is debian/'s, symbol for symbol and
@@ -246,7 +245,7 @@ foreach(text IN ITEMS shipped template)
 endforeach()
 if(NOT shipped_symbols STREQUAL template_symbols)
   message(FATAL_ERROR "${runtime} ships the symbols file:\n${shipped}which "
-                      "is not debian/${runtime}.symbols:\n${template}")
+          "is not debian/${runtime}.symbols:\n${template}")
 endif()
 
 # ---- What a program linked to the library depends on --------------------------
@@ -285,15 +284,15 @@ foreach(program IN ITEMS first example)
     endif()
     execute_process(
       COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${LIB} -S${dir}/${by}/${runtime}
-              ${program}
-      WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE depends RESULT_VARIABLE status)
+              ${program} WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE depends
+      RESULT_VARIABLE status)
     string(REPLACE "." "\\." pattern "${release}")
-    if(NOT status EQUAL 0
-       OR NOT depends MATCHES "${runtime} \\(>= ${pattern}\\)"
+    if(NOT status EQUAL 0 OR NOT depends MATCHES
+                             "${runtime} \\(>= ${pattern}\\)"
        OR depends MATCHES "${runtime} \\([^>]")
       message(FATAL_ERROR "${source}, linked to liblistas.so.${MAJOR}, would "
-                          "depend through the ${by} file on: ${depends}"
-                          "expected ${runtime} (>= ${release})")
+              "depend through the ${by} file on: ${depends}"
+              "expected ${runtime} (>= ${release})")
     endif()
   endforeach()
 endforeach()
@@ -309,8 +308,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "hardening-check failed the packaged binaries")
 endif()
 foreach(binary IN LISTS binaries)
-  execute_process(COMMAND ${READELF} -d ${binary} OUTPUT_VARIABLE elf
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${READELF} -d ${binary}
+                  OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
   if(elf MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
     message(FATAL_ERROR "${binary} has a run path: ${CMAKE_MATCH_0}")
   endif()
@@ -324,8 +323,9 @@ endforeach()
 # its compares), so that it can fail at all.
 # The packages' listas.pc names /usr, so their unpacked files are read
 # through pkg-config's sysroot, with the system's folders kept in the flags.
-set(deb_pkg_config PKG_CONFIG_SYSROOT_DIR=${root} PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1
-                   PKG_CONFIG_ALLOW_SYSTEM_LIBS=1)
+set(deb_pkg_config
+    PKG_CONFIG_SYSROOT_DIR=${root} PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1
+    PKG_CONFIG_ALLOW_SYSTEM_LIBS=1)
 set(autopkgtest_env
     PATH=${root}/usr/bin:$ENV{PATH} PKG_CONFIG_LIBDIR=${root}/${LIB}/pkgconfig
     PKG_CONFIG_PATH= ${deb_pkg_config} CMAKE_PREFIX_PATH=${root}/usr
@@ -343,8 +343,8 @@ foreach(case IN ITEMS as-built example-changed transcript-changed)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${autopkgtest_env}
             AUTOPKGTEST_TMP=${dir}/tmp sh debian/tests/build-and-run
-    WORKING_DIRECTORY ${dir}
-    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+    WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE out ERROR_VARIABLE out
+    RESULT_VARIABLE status)
   if((case STREQUAL "as-built") AND NOT status EQUAL 0)
     message(FATAL_ERROR "the autopkgtest failed (${status}):\n${out}")
   elseif(NOT case STREQUAL "as-built" AND status EQUAL 0)
@@ -358,12 +358,11 @@ endforeach()
 # debian/control, and hardening lintian can see.
 file(GLOB changes ${first}/listas_${VERSION}_*.changes)
 execute_process(
-  COMMAND ${LINTIAN} --pedantic --fail-on error,warning,info
-          --display-info --tag-display-limit 0 ${changes}
-  RESULT_VARIABLE status)
+  COMMAND ${LINTIAN} --pedantic --fail-on error,warning,info --display-info
+          --tag-display-limit 0 ${changes} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lintian --pedantic found errors, warnings or "
-                      "information in ${changes}")
+          "information in ${changes}")
 endif()
 
 # ---- Programs built against the packages and the tarball ------------------------
@@ -375,19 +374,19 @@ function(build_against name prefix libdir environment)
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${dir}/cmake -G
       ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} ${isolated})
   run(${CMAKE_COMMAND} --build ${dir}/cmake)
-  expect_output("${name}: examples/consumer"
-                "${example_output}" ${CMAKE_COMMAND} -E env
-                LD_LIBRARY_PATH=${libdir} ${dir}/cmake/consumer)
+  expect_output(
+    "${name}: examples/consumer" "${example_output}" ${CMAKE_COMMAND} -E env
+    LD_LIBRARY_PATH=${libdir} ${dir}/cmake/consumer)
   pkg_config_flags(flags ${libdir} "${environment}")
   compile_traced(${dir}/c_shared ${prefix} ${libdir} ${CC} -std=c99
                  ${SOURCE_DIR}/examples/c/main.c ${flags} -Wl,-rpath,${libdir})
   expect_output("${name}: examples/c through pkg-config" "${example_output}"
                 ${dir}/c_shared)
-  execute_process(COMMAND ${READELF} -d ${dir}/c_shared OUTPUT_VARIABLE elf
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${READELF} -d ${dir}/c_shared
+                  OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
   if(NOT elf MATCHES "liblistas\\.so\\.${MAJOR}")
     message(FATAL_ERROR "${name}: pkg-config's flags did not link "
-                        "liblistas.so.${MAJOR}")
+            "liblistas.so.${MAJOR}")
   endif()
 endfunction()
 
@@ -414,11 +413,11 @@ run(${CMAKE_COMMAND} --build ${dir}/build)
 foreach(program IN ITEMS ${WORK}/deb/c_static ${dir}/build/c_static)
   expect_output("${program}, linked to the archive" "${example_output}"
                 ${program})
-  execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE elf
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${READELF} -d ${program}
+                  OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
   if(elf MATCHES "liblistas\\.so")
     message(FATAL_ERROR "${program} was to link the archive, and needs:\n"
-                        "${elf}")
+            "${elf}")
   endif()
 endforeach()
 
@@ -426,9 +425,10 @@ endforeach()
 set(plain ${WORK}/plain)
 file(MAKE_DIRECTORY ${plain})
 run(tar -xzf ${tarball} -C ${plain} --strip-components=1)
-foreach(file IN ITEMS lib/liblistas.so.${MAJOR} lib/liblistas.a bin/listas
-                      lib/pkgconfig/listas.pc lib/cmake/listas
-                      share/man/man3/lst_remover.3 share/man/man1/listas.1)
+foreach(file IN
+        ITEMS lib/liblistas.so.${MAJOR} lib/liblistas.a bin/listas
+              lib/pkgconfig/listas.pc lib/cmake/listas
+              share/man/man3/lst_remover.3 share/man/man1/listas.1)
   if(NOT EXISTS ${plain}/${file})
     message(FATAL_ERROR "${tarball} holds no ${file}")
   endif()

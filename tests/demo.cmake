@@ -55,12 +55,8 @@ function(run_demo)
   if(arg_OUTPUT)
     set(output ${arg_OUTPUT})
   endif()
-  execute_process(
-    COMMAND ${arg_COMMAND}
-    INPUT_FILE ${arg_INPUT}
-    OUTPUT_FILE ${output}
-    ERROR_VARIABLE e
-    RESULT_VARIABLE s)
+  execute_process(COMMAND ${arg_COMMAND} INPUT_FILE ${arg_INPUT}
+                  OUTPUT_FILE ${output} ERROR_VARIABLE e RESULT_VARIABLE s)
   set(o "")
   set(h "")
   if(NOT arg_OUTPUT)
@@ -78,8 +74,8 @@ endfunction()
 function(expect_success what)
   if(NOT out_hex STREQUAL expected_hex)
     message(FATAL_ERROR "${what}: transcript differs; expected:\n${expected}\n"
-                        "got:\n${out}\nin bytes, expected:\n${expected_hex}\n"
-                        "got:\n${out_hex}")
+            "got:\n${out}\nin bytes, expected:\n${expected_hex}\n"
+            "got:\n${out_hex}")
   endif()
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "${what}: exit status ${status}, expected 0")
@@ -92,7 +88,7 @@ endfunction()
 function(expect_failure what message)
   if(NOT status STREQUAL "1" OR NOT err STREQUAL message)
     message(FATAL_ERROR "${what}: expected status 1 and the message\n"
-                        "${message}got status ${status} and:\n${err}")
+            "${message}got status ${status} and:\n${err}")
   endif()
 endfunction()
 
@@ -108,7 +104,7 @@ function(expect_success_or_out_of_memory what)
   string(SUBSTRING "${expected_hex}" 0 ${n} head)
   if(NOT out_hex STREQUAL head OR (n GREATER 0 AND NOT out_hex MATCHES "0a$"))
     message(FATAL_ERROR "${what}: standard output is not the whole lines of "
-                        "the transcript before the failure:\n${out}")
+            "the transcript before the failure:\n${out}")
   endif()
 endfunction()
 
@@ -117,8 +113,7 @@ if(CASE STREQUAL "plain")
   expect_success("plain run")
 
 elseif(CASE STREQUAL "args")
-  run_demo(INPUT ${EXPECTED} COMMAND ${LAUNCHER} ${demo} -x --help
-           "two words" "")
+  run_demo(INPUT ${EXPECTED} COMMAND ${LAUNCHER} ${demo} -x --help "a b" "")
   expect_success("with arguments and input")
 
 elseif(CASE STREQUAL "full")
@@ -139,17 +134,17 @@ elseif(CASE STREQUAL "closed_pipe")
   run_demo(COMMAND ${launch} --stdout=closed-pipe -- ${demo})
   if(NOT status STREQUAL "141" OR NOT err STREQUAL "")
     message(FATAL_ERROR "expected the end by SIGPIPE (launch's 141) and "
-                        "nothing on standard error, got ${status} and:\n${err}")
+            "nothing on standard error, got ${status} and:\n${err}")
   endif()
 
 elseif(CASE STREQUAL "file_size")
-  run_demo(OUTPUT ${WORK}/file_size.out
-           COMMAND ${launch} --file-size=0 -- ${demo})
+  run_demo(OUTPUT ${WORK}/file_size.out COMMAND ${launch} --file-size=0 --
+                                                ${demo})
   file(SIZE ${WORK}/file_size.out size)
   if(NOT status STREQUAL "153" OR NOT err STREQUAL "" OR NOT size EQUAL 0)
     message(FATAL_ERROR "expected the end by SIGXFSZ (launch's 153), "
-                        "nothing on standard error and an empty file, got "
-                        "${status}, ${size} bytes and:\n${err}")
+            "nothing on standard error and an empty file, got "
+            "${status}, ${size} bytes and:\n${err}")
   endif()
 
 elseif(CASE STREQUAL "malloc")
@@ -180,11 +175,11 @@ elseif(CASE STREQUAL "malloc")
       expect_success("no call failing")
       if(NOT longest STREQUAL first_phase)
         message(FATAL_ERROR "the last failing call of malloc left on standard "
-                            "output:\n${longest}\nexpected:\n${first_phase}")
+                "output:\n${longest}\nexpected:\n${first_phase}")
       endif()
       math(EXPR failed "${n} - 1")
       message(STATUS "each of the demo's ${failed} calls of malloc failed in "
-                     "turn")
+              "turn")
       return()
     endif()
     expect_success_or_out_of_memory("call ${n} of malloc failing")
@@ -192,7 +187,7 @@ elseif(CASE STREQUAL "malloc")
     string(LENGTH "${longest}" before)
     if(now LESS before)
       message(FATAL_ERROR "call ${n} of malloc failing left fewer lines than "
-                          "an earlier call:\n${out}")
+              "an earlier call:\n${out}")
     endif()
     if(status STREQUAL "1")
       set(longest "${out}")
@@ -217,7 +212,7 @@ elseif(CASE STREQUAL "address_space")
   set(start ${high})
   if(start EQUAL 0)
     message(FATAL_ERROR "the demo starts with an address space of 0 KiB: "
-                        "the limit was not applied")
+            "the limit was not applied")
   endif()
   foreach(step RANGE 0 512)
     math(EXPR limit "${start} + 4 * ${step}")

@@ -39,19 +39,18 @@ endforeach()
 function(render page out)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 LC_ALL=C ${MAN} --warnings -l
-            ${page}
-    WORKING_DIRECTORY ${DOCS}/man
-    OUTPUT_VARIABLE text ERROR_VARIABLE warnings RESULT_VARIABLE status)
+            ${page} WORKING_DIRECTORY ${DOCS}/man OUTPUT_VARIABLE text
+    ERROR_VARIABLE warnings RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man --warnings -l ${page} (status ${status}):\n"
-                        "${warnings}")
+            "${warnings}")
   endif()
   string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB manuals LIST_DIRECTORIES false ${DOCS}/man/man1/*.1
-     ${DOCS}/man/man3/*.3)
+                                         ${DOCS}/man/man3/*.3)
 if(NOT manuals)
   message(FATAL_ERROR "no manuals in ${DOCS}/man")
 endif()
@@ -71,9 +70,9 @@ foreach(manual IN LISTS manuals)
   if(roff MATCHES "\\\\\\(e[nm]|\\\\\\[e[nm]\\]|–|—")
     message(FATAL_ERROR "${manual} has a typographic dash:\n${roff}")
   endif()
-  execute_process(COMMAND ${MANDOC} -T lint -W warning ${manual}
-                  OUTPUT_VARIABLE lint ERROR_VARIABLE lint
-                  RESULT_VARIABLE status)
+  execute_process(
+    COMMAND ${MANDOC} -T lint -W warning ${manual} OUTPUT_VARIABLE lint
+    ERROR_VARIABLE lint RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "mandoc -T lint ${page} (status ${status}):\n${lint}")
   endif()
@@ -89,8 +88,8 @@ foreach(manual IN LISTS manuals)
   string(REGEX REPLACE "^[^\"]*\"${name} - |\"\n$" "" summary_${name}
                        "${whatis}")
   if(section STREQUAL "3")
-    if(NOT roff MATCHES "\n\\.SH SYNOPSIS\n" OR NOT roff MATCHES
-                                                   "\n\\.B #include <listas/[a-z]+\\.h>\n")
+    if(NOT roff MATCHES "\n\\.SH SYNOPSIS\n"
+       OR NOT roff MATCHES "\n\\.B #include <listas/[a-z]+\\.h>\n")
       message(FATAL_ERROR "${page} has no SYNOPSIS with an #include")
     endif()
   endif()
@@ -123,7 +122,7 @@ foreach(module IN ITEMS elemento lista listaenc)
   string(FIND "${rendered_listas.3}" "man 3 ${module}" command)
   if(at EQUAL -1 OR command EQUAL -1)
     message(FATAL_ERROR "listas(3) does not name ${module}(3) and "
-                        "'man 3 ${module}'")
+            "'man 3 ${module}'")
   endif()
   file(READ ${SOURCE_DIR}/src/${module}.h header)
   string(REGEX MATCHALL "\n[a-z_]+[ *]+([a-z_]+)\\(|\n#define ([A-Z_]+) "
@@ -140,7 +139,7 @@ foreach(module IN ITEMS elemento lista listaenc)
        OR NOT rendered_${name}.3 MATCHES
           "SYNOPSIS #include <listas/${module}\\.h> [^(]*[ *]${name}[ (;]")
       message(FATAL_ERROR "${name}(3): SYNOPSIS lacks #include "
-                          "<listas/${module}.h> or the declaration")
+              "<listas/${module}.h> or the declaration")
     endif()
     if(summary_${name} STREQUAL summary_${module})
       message(FATAL_ERROR "${name}(3) has its module's summary")
@@ -160,7 +159,7 @@ foreach(module IN ITEMS elemento lista listaenc)
     string(FIND "${all}" " ${span}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "the pages of ${module} do not read '${span}' as "
-                          "${module}.h writes it:\n${all}")
+              "${module}.h writes it:\n${all}")
     endif()
   endwhile()
 endforeach()
@@ -171,7 +170,7 @@ string(REGEX REPLACE "[ \t\n]+" " " transcript "${transcript}")
 string(FIND "${rendered_listas.1}" "${transcript}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "listas(1) does not show the transcript of "
-                      "tests/demo_transcript.txt:\n${rendered_listas.1}")
+          "tests/demo_transcript.txt:\n${rendered_listas.1}")
 endif()
 
 # The demo's messages, as src/main.cpp writes them, and the signals that end
@@ -188,7 +187,7 @@ endforeach()
 list(LENGTH messages count)
 if(count LESS 2)
   message(FATAL_ERROR "src/main.cpp writes fewer messages than the two the "
-                      "manual describes: ${messages}")
+          "manual describes: ${messages}")
 endif()
 foreach(end IN LISTS ends)
   foreach(where IN ITEMS rendered_listas.1 readme)
@@ -203,12 +202,12 @@ file(READ ${DOCS}/html/index.html index)
 file(GLOB groups RELATIVE ${DOCS}/html ${DOCS}/html/group__*.html)
 foreach(link IN LISTS groups names)
   if(link MATCHES "_t$")
-    continue()  # the types are on the module pages, not the main page
+    continue() # the types are on the module pages, not the main page
   endif()
   string(FIND "${index}" "${link}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the main page html/index.html does not link or "
-                        "name ${link}")
+            "name ${link}")
   endif()
 endforeach()
 # The main page shows the example program and what it prints; each
@@ -223,7 +222,7 @@ foreach(line IN LISTS example last_line)
   string(FIND "${index_text}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the main page html/index.html does not show the "
-                        "example's line '${line}'")
+            "example's line '${line}'")
   endif()
 endforeach()
 foreach(module IN ITEMS elemento lista listaenc)
@@ -232,7 +231,7 @@ foreach(module IN ITEMS elemento lista listaenc)
   string(FIND "${html}" "#include &lt;listas/${module}.h&gt;" at)
   if(at EQUAL -1 OR html MATCHES "#include &quot;")
     message(FATAL_ERROR "html/${module}_8h.html does not show "
-                        "#include <listas/${module}.h> alone")
+            "#include <listas/${module}.h> alone")
   endif()
 endforeach()
 
@@ -249,7 +248,8 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env PATH=/nonexistent ${CMAKE_COMMAND}
           -DDIR=${DOCS}/without-doxygen -P ${SOURCE_DIR}/cmake/make-docs.cmake
   RESULT_VARIABLE status ERROR_VARIABLE error)
-if(status EQUAL 0 OR NOT error MATCHES "doxygen was not found.*apt-get install doxygen")
+if(status EQUAL 0 OR NOT error MATCHES
+                     "doxygen was not found.*apt-get install doxygen")
   message(FATAL_ERROR "the docs target without doxygen ended with status "
-                      "${status}:\n${error}")
+          "${status}:\n${error}")
 endif()

@@ -8,7 +8,7 @@
 if(DEFINED ENV{LISTAS_PACKAGE_PRESET})
   if(NOT PACKAGE_TESTS OR NOT DOCS)
     message(FATAL_ERROR "the package preset's build lacks its checks: "
-                        "LISTAS_PACKAGE_TESTS is '${PACKAGE_TESTS}' and "
-                        "LISTAS_DOCS is '${DOCS}'; both must be ON")
+            "LISTAS_PACKAGE_TESTS is '${PACKAGE_TESTS}' and "
+            "LISTAS_DOCS is '${DOCS}'; both must be ON")
   endif()
 endif()

@@ -12,17 +12,20 @@ function(listas_releases source versions)
     if(line STREQUAL "## [Unreleased]" AND NOT found)
       continue()
     endif()
-    if(NOT line MATCHES
-       "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+) ([0-9]+:[0-9]+) UTC$")
+    if(NOT
+       line
+       MATCHES
+       "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+) ([0-9]+:[0-9]+) UTC$"
+    )
       message(FATAL_ERROR "CHANGELOG.md: a heading is not '## X.Y.Z - "
-                          "YYYY-MM-DD HH:MM UTC': ${line}")
+              "YYYY-MM-DD HH:MM UTC': ${line}")
     endif()
     list(APPEND found ${CMAKE_MATCH_1})
     if(ARGC GREATER 2)
       execute_process(
         COMMAND date -u -R -d "${CMAKE_MATCH_2} ${CMAKE_MATCH_3} UTC"
         OUTPUT_VARIABLE when OUTPUT_STRIP_TRAILING_WHITESPACE
-                        COMMAND_ERROR_IS_FATAL ANY)
+                             COMMAND_ERROR_IS_FATAL ANY)
       list(APPEND times "${when}")
     endif()
   endforeach()

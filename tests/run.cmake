@@ -34,9 +34,8 @@ function(expect_output what expected)
     file(READ ${expected} text)
     file(REMOVE ${output})
     message(FATAL_ERROR "${what}: ended with ${status} and wrote:\n${out}"
-                        "where ${expected} expects status 0 and:\n${text}"
-                        "in bytes, written:\n${out_hex}\nexpected:\n"
-                        "${expected_hex}")
+            "where ${expected} expects status 0 and:\n${text}"
+            "in bytes, written:\n${out_hex}\nexpected:\n" "${expected_hex}")
   endif()
   file(REMOVE ${output})
 endfunction()
@@ -45,8 +44,8 @@ endfunction()
 # line qemu-user writes to standard error when the program it runs ends by
 # a signal, core or not, which the kernel would not write.
 function(drop_emulator_report variable)
-  string(REGEX REPLACE "qemu: uncaught target signal [^\n]*\n" ""
-                       text "${${variable}}")
+  string(REGEX REPLACE "qemu: uncaught target signal [^\n]*\n" "" text
+                       "${${variable}}")
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 

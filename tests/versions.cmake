@@ -25,13 +25,13 @@ endforeach()
 list(GET history 0 newest)
 if(NOT newest MATCHES "^${VERSION} ")
   message(FATAL_ERROR "the project is ${VERSION}, CHANGELOG.md's newest "
-                      "entry ${newest}")
+          "entry ${newest}")
 endif()
 if(NOT history STREQUAL debian)
   string(REPLACE ";" "\n  " history "${history}")
   string(REPLACE ";" "\n  " debian "${debian}")
   message(FATAL_ERROR "CHANGELOG.md and debian/changelog list different "
-                      "releases or times:\n  ${history}\nand\n  ${debian}")
+          "releases or times:\n  ${history}\nand\n  ${debian}")
 endif()
 
 # No release is dated later than now: dpkg clamps the times of a package's
@@ -44,7 +44,7 @@ execute_process(COMMAND date -u +%s OUTPUT_VARIABLE now
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 if(then GREATER now)
   message(FATAL_ERROR "the newest release, ${newest}, is dated later than "
-                      "now: date it when it is made")
+          "now: date it when it is made")
 endif()
 
 # The README names no release but this one (the names of versioned files).

@@ -14,7 +14,7 @@ endif()
 set(baseline ${SOURCE_DIR}/tests/abi/${VERSION}.abi)
 if(EXISTS ${baseline})
   message(FATAL_ERROR "${baseline} exists: a release's baseline is never "
-                      "rewritten")
+          "rewritten")
 endif()
 abi_build(${SOURCE_DIR} ${WORK})
 run(${ABIDW} --no-corpus-path --no-comp-dir-path --no-show-locs --short-locs

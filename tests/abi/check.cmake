@@ -26,8 +26,8 @@ function(abi_check source dir)
     execute_process(
       COMMAND ${ABIDIFF} --no-added-syms --drop-private-types --headers-dir2
               ${source}/src ${SOURCE_DIR}/tests/abi/${release}.abi
-              ${dir}/liblistas.so.${VERSION}
-      OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE s)
+              ${dir}/liblistas.so.${VERSION} OUTPUT_VARIABLE out
+      ERROR_VARIABLE out RESULT_VARIABLE s)
     if(NOT s EQUAL 0)
       set(worst ${s})
       string(APPEND all "against ${release} (abidiff status ${s}):\n${out}")
@@ -48,14 +48,14 @@ abi_releases()
 foreach(release IN LISTS releases)
   if(NOT release IN_LIST baselines)
     message(FATAL_ERROR "release ${release} has no ABI baseline: make "
-                        "tests/abi/${release}.abi at that release with the "
-                        "abi-baseline target")
+            "tests/abi/${release}.abi at that release with the "
+            "abi-baseline target")
   endif()
 endforeach()
 foreach(baseline IN LISTS baselines)
   if(NOT baseline IN_LIST releases)
     message(FATAL_ERROR "tests/abi/${baseline}.abi is the baseline of no "
-                        "release in CHANGELOG.md")
+            "release in CHANGELOG.md")
   endif()
 endforeach()
 
@@ -65,11 +65,11 @@ foreach(release IN LISTS releases)
     execute_process(
       COMMAND ${ABIDIFF} --no-added-syms --drop-private-types
               ${SOURCE_DIR}/tests/abi/${before}.abi
-              ${SOURCE_DIR}/tests/abi/${release}.abi
-      OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
+              ${SOURCE_DIR}/tests/abi/${release}.abi OUTPUT_VARIABLE out
+      ERROR_VARIABLE out RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "the baseline of ${release} breaks that of "
-                          "${before} (abidiff status ${status}):\n${out}")
+              "${before} (abidiff status ${status}):\n${out}")
     endif()
   endif()
   set(before ${release})
@@ -84,9 +84,9 @@ endif()
 set(mutant ${WORK}/mutant)
 copy_library_sources(${mutant})
 listas_edit(${mutant}/src/elemento.h "elem_criar(int id)" "elem_criar(long id)")
-listas_edit(${mutant}/src/elemento.cpp
-            "elem_criar(int id) { return new elem{id}; }"
-            "elem_criar(long id) { return new elem{static_cast<int>(id)}; }")
+listas_edit(
+  ${mutant}/src/elemento.cpp "elem_criar(int id) { return new elem{id}; }"
+  "elem_criar(long id) { return new elem{static_cast<int>(id)}; }")
 abi_check(${mutant} ${mutant}/build)
 if(status EQUAL 0 OR NOT report MATCHES "elem_criar")
   message(FATAL_ERROR "elem_criar(long) passed the ABI check:\n${report}")
@@ -105,5 +105,5 @@ file(APPEND ${mutant}/src/listas.map
 abi_check(${mutant} ${mutant}/build)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "a function added at a node of no release failed the "
-                      "ABI check:\n${report}")
+          "ABI check:\n${report}")
 endif()

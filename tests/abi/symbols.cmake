@@ -51,14 +51,14 @@ foreach(line IN LISTS lines)
   if(first)
     if(NOT given VERSION_EQUAL first)
       string(APPEND wrong "  ${name}@${node} ${given}: first exported by "
-                          "${first}, so ${first}\n")
+             "${first}, so ${first}\n")
     endif()
   elseif(NOT given VERSION_GREATER newest)
     string(APPEND wrong "  ${name}@${node} ${given}: no release exports it "
-                        "yet, so the coming one, later than ${newest}\n")
+           "yet, so the coming one, later than ${newest}\n")
   endif()
 endforeach()
 if(wrong)
   message(FATAL_ERROR "${symbols_file} gives symbols the wrong release:\n"
-                      "${wrong}")
+          "${wrong}")
 endif()

@@ -34,6 +34,5 @@ foreach(line IN LISTS lines)
 endforeach()
 if(headers EQUAL 0 OR libraries EQUAL 0 OR elsewhere)
   message(FATAL_ERROR "${TRACE}: ${headers} listas headers and ${libraries} "
-                      "listas libraries, and these not from ${root}:\n"
-                      "${elsewhere}")
+          "listas libraries, and these not from ${root}:\n" "${elsewhere}")
 endif()

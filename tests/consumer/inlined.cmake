@@ -19,8 +19,8 @@ if(EXISTS liblistas.dll)
   set(shared liblistas.dll)
 else()
   set(shared liblistas.so.${VERSION})
-  execute_process(COMMAND ${OBJDUMP} -R ${shared} OUTPUT_VARIABLE relocations
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${OBJDUMP} -R ${shared}
+                  OUTPUT_VARIABLE relocations COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "[^\n]*R_[A-Z0-9_]+[ \t]+${public}[^\n]*" dynamic
                "${relocations}")
   list(APPEND found ${dynamic})
@@ -30,8 +30,8 @@ endif()
 # a relocation that names a public function, which a call to a local alias
 # would not; and any mention of elem_get_id outside its own code.
 foreach(library IN ITEMS ${shared} liblistas.a)
-  execute_process(COMMAND ${OBJDUMP} -dr ${library} OUTPUT_VARIABLE code
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${OBJDUMP} -dr ${library}
+                  OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE ";" "," code "${code}")
   string(REPLACE "\n" ";" lines "${code}")
   set(function "")
@@ -40,7 +40,7 @@ foreach(library IN ITEMS ${shared} liblistas.a)
       set(function ${CMAKE_MATCH_1})
     elseif(line MATCHES "R_[A-Z0-9_]+[ \t]+${public}([^.a-z_]|$)"
            OR (line MATCHES "elem_get_id" AND NOT function MATCHES
-                                                  "^elem_get_id"))
+                                              "^elem_get_id"))
       list(APPEND found "${library}, in ${function}: ${line}")
     endif()
   endforeach()
@@ -49,5 +49,5 @@ endforeach()
 if(found)
   string(REPLACE ";" "\n" found "${found}")
   message(FATAL_ERROR "the library calls its own functions through a "
-                      "relocation, or calls elem_get_id:\n${found}")
+          "relocation, or calls elem_get_id:\n${found}")
 endif()

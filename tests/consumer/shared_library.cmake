@@ -26,14 +26,18 @@ if(BINDIR)
       message(FATAL_ERROR "no ${file}")
     endif()
   endforeach()
-  execute_process(COMMAND ${OBJDUMP} -p ${library} OUTPUT_VARIABLE pe
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${OBJDUMP} -p ${library}
+                  OUTPUT_VARIABLE pe COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${pe}")
   string(REGEX REPLACE "DLL Name: " "" imports "${imports}")
   set(foreign "")
   foreach(dll IN LISTS imports)
     string(TOLOWER "${dll}" name)
-    if(NOT name MATCHES "^(kernel32|msvcrt|advapi32|user32|shell32|ucrtbase|api-ms-win-[a-z0-9-]+)\\.dll$")
+    if(NOT
+       name
+       MATCHES
+       "^(kernel32|msvcrt|advapi32|user32|shell32|ucrtbase|api-ms-win-[a-z0-9-]+)\\.dll$"
+    )
       list(APPEND foreign ${dll})
     endif()
   endforeach()
@@ -51,8 +55,8 @@ else()
     endif()
   endforeach()
 
-  execute_process(COMMAND ${READELF} -d ${library} OUTPUT_VARIABLE dynamic
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${READELF} -d ${library}
+                  OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
   if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[liblistas\\.so\\.${major}\\]")
     message(FATAL_ERROR "SONAME is not liblistas.so.${major}:\n${dynamic}")
   endif()
@@ -90,7 +94,8 @@ list(SORT declared)
 set(exported)
 set(unversioned)
 if(BINDIR)
-  string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[^\n]*\n)*)"
+  string(REGEX MATCH
+               "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[^\n]*\n)*)"
                table "${pe}")
   # Each line "[   n] name" a name (brackets are kept out of CMake lists).
   string(REGEX REPLACE "[ \t]+\\[ *[0-9]+\\] ([a-z_0-9]+)\n" "\\1;" exported
@@ -117,9 +122,9 @@ set(not_declared ${exported})
 list(REMOVE_ITEM not_declared ${declared})
 if(NOT declared OR not_exported OR not_declared OR unversioned)
   string(REPLACE ";" " " declared "${declared}")
-  message(FATAL_ERROR
-          "the headers declare: ${declared}\n"
-          "declared, not exported at a node of src/listas.map: ${not_exported}\n"
-          "exported at a node, not declared: ${not_declared}\n"
-          "exported at no node: ${unversioned}")
+  message(
+    FATAL_ERROR "the headers declare: ${declared}\n"
+    "declared, not exported at a node of src/listas.map: ${not_exported}\n"
+    "exported at a node, not declared: ${not_declared}\n"
+    "exported at no node: ${unversioned}")
 endif()

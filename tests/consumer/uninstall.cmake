@@ -17,7 +17,7 @@ file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${uninstall_prefix}
      ${uninstall_prefix}/*)
 if(NOT left STREQUAL "share")
   message(FATAL_ERROR "the uninstall target left '${left}' where there "
-                      "was only 'share'")
+          "was only 'share'")
 endif()
 
 # Without the rights to remove a file, it fails and names the file. As
@@ -41,10 +41,8 @@ set(read_only OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
               WORLD_EXECUTE)
 file(CHMOD ${scratch}/prefix/include/listas PERMISSIONS ${read_only})
 execute_process(
-  COMMAND ${as_user} ${CMAKE_COMMAND}
-          -DMANIFEST=${scratch}/install_manifest.txt
-          -DFOLDERS=${scratch}/install_folders.txt -P
-          ${scratch}/uninstall.cmake
+  COMMAND ${as_user} ${CMAKE_COMMAND} -DMANIFEST=${scratch}/install_manifest.txt
+          -DFOLDERS=${scratch}/install_folders.txt -P ${scratch}/uninstall.cmake
   RESULT_VARIABLE status ERROR_VARIABLE error OUTPUT_QUIET)
 file(CHMOD ${scratch}/prefix/include/listas PERMISSIONS ${read_only}
      OWNER_WRITE)
@@ -53,5 +51,5 @@ file(REMOVE_RECURSE ${scratch})
 string(FIND "${error}" "${header}" named)
 if(status EQUAL 0 OR named EQUAL -1)
   message(FATAL_ERROR "an uninstall that could not remove ${header} "
-                      "ended with status ${status}:\n${error}")
+          "ended with status ${status}:\n${error}")
 endif()
