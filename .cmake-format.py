@@ -20,7 +20,7 @@ with section("parse"):
         },
         # Its level and the text, laid out as one run of words.
         "message": {"pargs": "+"},
-        "run_demo": {
+        "capture": {
             "kwargs": {"INPUT": 1, "OUTPUT": 1, "COMMAND": "*"},
         },
     }

@@ -13,10 +13,8 @@
 
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
-# Standard output goes through a file and is compared byte for byte: a CR
-# or a NUL byte counts.
+# Standard output is compared byte for byte: a CR or a NUL byte counts.
 file(READ ${EXPECTED} expected_hex HEX)
-set(output ${WORK}/c_alloc.out)
 set(thrown
     "terminate called after throwing an instance of 'std::bad_alloc'\n  what():  std::bad_alloc\n"
 )
@@ -41,13 +39,9 @@ foreach(mode IN ITEMS AT FROM)
     preload(${FAILMALLOC})
     set(ENV{FAIL_MALLOC_${mode}} ${n})
     set(ENV{FAIL_MALLOC_REPORT} ${report})
-    execute_process(COMMAND ${EMULATOR} ${PROGRAM} OUTPUT_FILE ${output}
-                    ERROR_VARIABLE err RESULT_VARIABLE status)
-    file(READ ${output} out)
-    file(READ ${output} out_hex HEX)
+    capture(COMMAND ${EMULATOR} ${PROGRAM})
     preload("")
     unset(ENV{FAIL_MALLOC_${mode}})
-    drop_emulator_report(err)
     if(NOT EXISTS ${report})
       # The program made fewer than n calls, so none failed.
       if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)

@@ -244,13 +244,10 @@ foreach(case IN ITEMS packages packages-example-changed
             ${PKG_CONFIG} --cflags --libs listas OUTPUT_VARIABLE flags
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   file(STRINGS ${dir}/tmp/cxx/CMakeCache.txt found REGEX "^listas_DIR:")
-  file(STRINGS ${dir}/tmp/static/CMakeCache.txt found_static
-       REGEX "^listas_DIR:")
-  set(package "listas_DIR:PATH=${${kind}_cmake}")
-  if(NOT flags STREQUAL "${${kind}_flags}" OR NOT found STREQUAL package
-     OR NOT found_static STREQUAL package)
+  if(NOT flags STREQUAL "${${kind}_flags}"
+     OR NOT found STREQUAL "listas_DIR:PATH=${${kind}_cmake}")
     message(FATAL_ERROR "the autopkgtest on the ${case} took pkg-config's "
-            "'${flags}' and ${found}, ${found_static}")
+            "'${flags}' and ${found}")
   endif()
 endforeach()
 

@@ -10,34 +10,55 @@ function(run)
   endif()
 endfunction()
 
-# expect_output(<what> <expected file> <command> [<argument>...]): runs the
-# command, which must end with status 0 having written exactly the bytes of
-# the file on its standard output. The output goes through a file, for
+# capture([INPUT <file>] [OUTPUT <file>] COMMAND <command>...): runs the
+# command, its standard input read from INPUT (/dev/null unless given),
+# and sets in the caller status, err (standard error, without qemu-user's
+# report of a signal) and, unless OUTPUT took it, out and out_hex: standard
+# output as text and its bytes in hex. The output goes through a file, for
 # execute_process's OUTPUT_VARIABLE drops each CR before a LF and every NUL
 # byte: here they count.
-function(expect_output what expected)
-  # The command's arguments one by one, their own semicolons kept.
-  set(command "")
-  math(EXPR last "${ARGC} - 1")
-  foreach(i RANGE 2 ${last})
-    string(REPLACE ";" "\\;" argument "${ARGV${i}}")
-    list(APPEND command "${argument}")
-  endforeach()
+function(capture)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "INPUT;OUTPUT" "COMMAND")
+  if(NOT arg_INPUT)
+    set(arg_INPUT /dev/null)
+  endif()
   string(RANDOM LENGTH 12 tag)
-  set(output ${CMAKE_CURRENT_BINARY_DIR}/expect-${tag}.out)
-  execute_process(COMMAND ${command} OUTPUT_FILE ${output}
-                  RESULT_VARIABLE status)
-  file(READ ${output} out_hex HEX)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/capture-${tag}.out)
+  if(arg_OUTPUT)
+    set(output ${arg_OUTPUT})
+  endif()
+  execute_process(COMMAND ${arg_COMMAND} INPUT_FILE ${arg_INPUT}
+                  OUTPUT_FILE ${output} ERROR_VARIABLE e RESULT_VARIABLE s)
+  set(o "")
+  set(h "")
+  if(NOT arg_OUTPUT)
+    file(READ ${output} o)
+    file(READ ${output} h HEX)
+    file(REMOVE ${output})
+  endif()
+  drop_emulator_report(e)
+  set(out "${o}" PARENT_SCOPE)
+  set(out_hex "${h}" PARENT_SCOPE)
+  set(err "${e}" PARENT_SCOPE)
+  set(status "${s}" PARENT_SCOPE)
+endfunction()
+
+# expect_output(<what> <expected file> <command> [<argument>...]): runs the
+# command, which must end with status 0 having written exactly the bytes of
+# the file on its standard output; its standard error is let through.
+function(expect_output what expected)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "")
+  capture(COMMAND ${arg_UNPARSED_ARGUMENTS})
   file(READ ${expected} expected_hex HEX)
   if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)
-    file(READ ${output} out)
     file(READ ${expected} text)
-    file(REMOVE ${output})
     message(FATAL_ERROR "${what}: ended with ${status} and wrote:\n${out}"
             "where ${expected} expects status 0 and:\n${text}"
             "in bytes, written:\n${out_hex}\nexpected:\n" "${expected_hex}")
   endif()
-  file(REMOVE ${output})
+  if(NOT err STREQUAL "")
+    message(NOTICE "${err}")
+  endif()
 endfunction()
 
 # drop_emulator_report(<variable>): the text of the variable without the
