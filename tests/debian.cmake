@@ -37,16 +37,11 @@ listas_need(NINJA ninja ninja-build)
 
 file(REMOVE_RECURSE ${WORK})
 set(source ${WORK}/source/listas-${VERSION})
-execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} ls-files -co --exclude-standard
-                OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
-string(REPLACE "\n" ";" files "${files}")
-foreach(file IN LISTS files)
-  if(EXISTS ${SOURCE_DIR}/${file} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${file})
-    get_filename_component(folder ${source}/${file} DIRECTORY)
-    file(COPY ${SOURCE_DIR}/${file} DESTINATION ${folder})
-  endif()
-endforeach()
-run(find ${source} -exec touch {} +)
+file(MAKE_DIRECTORY ${source})
+set(copy
+    "set -o pipefail && '${GIT}' -C '${SOURCE_DIR}' ls-files -co --exclude-standard | tar -C '${SOURCE_DIR}' -cf - --ignore-failed-read -T - | tar -C '${source}' -xmf -"
+)
+run(bash -c "${copy}")
 file(COPY ${source} DESTINATION ${WORK}/build)
 set(tree ${WORK}/build/listas-${VERSION})
 
@@ -172,13 +167,11 @@ endforeach()
 
 set(binaries ${root}/usr/bin/listas ${root}/${LIB}/liblistas.so.${VERSION})
 run(${HARDENING_CHECK} --nocfprotection ${binaries})
-foreach(binary IN LISTS binaries)
-  execute_process(COMMAND ${READELF} -d ${binary}
-                  OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
-  if(elf MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
-    message(FATAL_ERROR "${binary} has a run path: ${CMAKE_MATCH_0}")
-  endif()
-endforeach()
+execute_process(COMMAND ${READELF} -d ${binaries}
+                OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
+if(elf MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
+  message(FATAL_ERROR "a packaged binary has a run path: ${CMAKE_MATCH_0}")
+endif()
 
 # ---- The autopkgtest, against the packages and the tarball ----------------------
 #
@@ -206,9 +199,7 @@ set(packages_env
     PKG_CONFIG_ALLOW_SYSTEM_LIBS=1 PKG_CONFIG_LIBDIR=${root}/${LIB}/pkgconfig
     CMAKE_PREFIX_PATH=${root}/usr PATH=${root}/usr/bin:$ENV{PATH}
     LD_LIBRARY_PATH=${root}/${LIB})
-set(tarball_flags "-I${plain}/lib/pkgconfig/../../include "
-                  "-L${plain}/lib/pkgconfig/../../lib -llistas")
-string(JOIN "" tarball_flags ${tarball_flags})
+set(tarball_flags "-I${plain}/include -L${plain}/lib -llistas")
 set(tarball_cmake ${plain}/lib/cmake/listas)
 set(tarball_env
     PKG_CONFIG_LIBDIR=${plain}/lib/pkgconfig CMAKE_PREFIX_PATH=${plain}
@@ -243,6 +234,7 @@ foreach(case IN ITEMS packages packages-example-changed
     COMMAND ${CMAKE_COMMAND} -E env ${${kind}_env} PKG_CONFIG_PATH=
             ${PKG_CONFIG} --cflags --libs listas OUTPUT_VARIABLE flags
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "/lib/pkgconfig/../.." "" flags "${flags}")
   file(STRINGS ${dir}/tmp/cxx/CMakeCache.txt found REGEX "^listas_DIR:")
   if(NOT flags STREQUAL "${${kind}_flags}"
      OR NOT found STREQUAL "listas_DIR:PATH=${${kind}_cmake}")
