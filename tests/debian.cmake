@@ -129,12 +129,12 @@ endif()
 # ---- What a program linked to the library depends on --------------------------
 #
 # The C example, which uses the newest release's functions, on the newest
-# release that the symbols file names; through the shlibs file alone,
+# release that the symbols file (read above) names; through the shlibs file alone,
 # which a packager's tools take where there is no symbols file, on the
 # SONAME's first release, never on an exact version.
 
-file(STRINGS ${SOURCE_DIR}/debian/${runtime}.symbols releases
-     REGEX "^ [^ ]+@[^ ]+ [0-9.]+$")
+set(releases ${template})
+list(FILTER releases INCLUDE REGEX "^ [^ ]+@[^ ]+ [0-9.]+$")
 list(TRANSFORM releases REPLACE "^.* " "")
 list(SORT releases COMPARE NATURAL ORDER DESCENDING)
 list(GET releases 0 symbols_release)
