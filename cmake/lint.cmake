@@ -5,7 +5,7 @@
 set(listas_lint_sources elemento.cpp lista.cpp listaenc.cpp main.cpp)
 list(TRANSFORM listas_lint_sources PREPEND ${PROJECT_SOURCE_DIR}/src/)
 
-find_program(CLANG_TIDY NAMES clang-tidy clang-tidy-14)
+find_program(CLANG_TIDY clang-tidy)
 if(CLANG_TIDY)
   add_test(NAME lint.clang-tidy
            COMMAND ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet
@@ -43,16 +43,33 @@ foreach(folder IN LISTS listas_formatted_folders ITEMS cmake)
 endforeach()
 set(listas_cmake_format_config -c ${PROJECT_SOURCE_DIR}/.cmake-format.py)
 
-find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
+# The layout is clang-format 14's: later ones lay out some of the same code
+# otherwise (clang-format 19 breaks a call's assignment where 14 breaks its
+# lambda), so the check and the target format take the reference alone.
+# Where only another version is found (Debian 13 has none of 14), the check
+# is skipped with that reason; where none is, it fails.
+find_program(CLANG_FORMAT NAMES clang-format-14 clang-format)
 find_program(CMAKE_FORMAT cmake-format)
 set(listas_format "")
 set(listas_format_check "")
+set(listas_clang_format_version "")
 if(CLANG_FORMAT)
+  execute_process(COMMAND ${CLANG_FORMAT} --version
+                  OUTPUT_VARIABLE listas_clang_format_version)
+  string(REGEX MATCH "version ([0-9]+)" _ "${listas_clang_format_version}")
+  set(listas_clang_format_version "${CMAKE_MATCH_1}")
+endif()
+if(listas_clang_format_version STREQUAL "14")
   add_test(NAME lint.clang-format COMMAND ${CLANG_FORMAT} --dry-run --Werror
                                           ${listas_formatted})
   list(APPEND listas_format COMMAND ${CLANG_FORMAT} -i ${listas_formatted})
   list(APPEND listas_format_check COMMAND ${CLANG_FORMAT} --dry-run --Werror
        ${listas_formatted})
+elseif(CLANG_FORMAT)
+  listas_skip(
+    lint.clang-format "the layout is clang-format 14's and ${CLANG_FORMAT} is "
+    "clang-format ${listas_clang_format_version}, which lays out some code "
+    "otherwise: install clang-format-14 where the release has it")
 else()
   listas_missing_tool(lint.clang-format clang-format clang-format)
 endif()

@@ -31,12 +31,11 @@ struct lista {
 };
 
 lista_t *lst_criar() {
-  // The slot array is held by a unique_ptr until the record owns it, so a
-  // failed allocation of the record leaks nothing.
+  // The slot array is held by a unique_ptr until the record owns it: the
+  // record is allocated before its initializers are evaluated, so a failed
+  // allocation of the record leaks nothing.
   std::unique_ptr<elem_t *[]> nos(new elem_t *[capacidade]());
-  lista_t *l = new lista{capacidade, 0, nos.get()};
-  nos.release();
-  return l;
+  return new lista{capacidade, 0, nos.release()};
 }
 
 // lst_inserir and lst_remover read the record's fields into locals once, and

@@ -46,7 +46,7 @@ int main() {
     lstenc_inserir(lenc, elem_criar(id));
   }
   lstenc_imprimir(lenc);
-  elem_t *e = nullptr;
+  const elem_t *e = nullptr;
   while ((e = lstenc_remover_primeiro(lenc)) != nullptr) {
     std::printf("Elemento %d removido\n", elem_get_id(e));
     lstenc_imprimir(lenc);

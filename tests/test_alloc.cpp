@@ -85,23 +85,57 @@ void release_aligned(void *p) {
 
 } // namespace
 
-// The forms that the others call: the standard library's nothrow and
-// aligned array forms call these. The array forms that the library uses are
-// replaced too, because valgrind replaces the standard library's own, which
-// would then bypass these; and the sized deletes, because a program that
-// replaces an unsized delete must (GCC's -Wsized-deallocation says so).
+// Every replaceable form, so that a block is released by the counterpart
+// of what allocated it, whichever form the standard library, GoogleTest or
+// valgrind's own replacements reach for: the plain, nothrow and aligned
+// news, scalar and array, and every delete, the sized ones included (a
+// program that replaces an unsized delete must, GCC's -Wsized-deallocation
+// says). A nothrow new that fails returns null, as the standard's does.
 // NOLINTBEGIN(misc-new-delete-overloads)
 void *operator new(std::size_t n) { return allocate_or_throw(n, 0); }
 void *operator new[](std::size_t n) { return allocate_or_throw(n, 0); }
 void *operator new(std::size_t n, std::align_val_t a) {
   return allocate_or_throw(n, static_cast<std::size_t>(a));
 }
+void *operator new[](std::size_t n, std::align_val_t a) {
+  return allocate_or_throw(n, static_cast<std::size_t>(a));
+}
+void *operator new(std::size_t n, const std::nothrow_t &) noexcept {
+  return allocate(n, 0);
+}
+void *operator new[](std::size_t n, const std::nothrow_t &) noexcept {
+  return allocate(n, 0);
+}
+void *operator new(std::size_t n, std::align_val_t a,
+                   const std::nothrow_t &) noexcept {
+  return allocate(n, static_cast<std::size_t>(a));
+}
+void *operator new[](std::size_t n, std::align_val_t a,
+                     const std::nothrow_t &) noexcept {
+  return allocate(n, static_cast<std::size_t>(a));
+}
 void operator delete(void *p) noexcept { release(p); }
 void operator delete[](void *p) noexcept { release(p); }
-void operator delete(void *p, std::align_val_t) noexcept { release_aligned(p); }
 void operator delete(void *p, std::size_t) noexcept { release(p); }
 void operator delete[](void *p, std::size_t) noexcept { release(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { release(p); }
+void operator delete[](void *p, const std::nothrow_t &) noexcept { release(p); }
+void operator delete(void *p, std::align_val_t) noexcept { release_aligned(p); }
+void operator delete[](void *p, std::align_val_t) noexcept {
+  release_aligned(p);
+}
 void operator delete(void *p, std::size_t, std::align_val_t) noexcept {
+  release_aligned(p);
+}
+void operator delete[](void *p, std::size_t, std::align_val_t) noexcept {
+  release_aligned(p);
+}
+void operator delete(void *p, std::align_val_t,
+                     const std::nothrow_t &) noexcept {
+  release_aligned(p);
+}
+void operator delete[](void *p, std::align_val_t,
+                       const std::nothrow_t &) noexcept {
   release_aligned(p);
 }
 // NOLINTEND(misc-new-delete-overloads)
