@@ -163,10 +163,20 @@ endforeach()
 # ---- Hardened, without a run path ---------------------------------------------
 #
 # hardening-check's every check but the control-flow protection, which
-# Debian's compilers do not turn on; lintian leaves $ORIGIN run paths alone.
+# Debian's compilers do not turn on, and the branch protection (the arm64
+# BTI and PAC notes, which Debian 13's hardening-check asks of every
+# architecture) but on arm64; lintian leaves $ORIGIN run paths alone.
 
 set(binaries ${root}/usr/bin/listas ${root}/${LIB}/liblistas.so.${VERSION})
-run(${HARDENING_CHECK} --nocfprotection ${binaries})
+set(hardening --nocfprotection)
+execute_process(COMMAND ${HARDENING_CHECK} --help OUTPUT_VARIABLE help
+                ERROR_QUIET)
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(help MATCHES "--nobranchprotection" AND NOT arch STREQUAL "arm64")
+  list(APPEND hardening --nobranchprotection)
+endif()
+run(${HARDENING_CHECK} ${hardening} ${binaries})
 execute_process(COMMAND ${READELF} -d ${binaries}
                 OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
 if(elf MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")

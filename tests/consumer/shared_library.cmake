@@ -94,12 +94,14 @@ list(SORT declared)
 set(exported)
 set(unversioned)
 if(BINDIR)
-  string(REGEX MATCH
-               "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[^\n]*\n)*)"
-               table "${pe}")
-  # Each line "[   n] name" a name (brackets are kept out of CMake lists).
-  string(REGEX REPLACE "[ \t]+\\[ *[0-9]+\\] ([a-z_0-9]+)\n" "\\1;" exported
-                       "${CMAKE_MATCH_1}")
+  # binutils 2.40 lists "[   n] name", 2.44 "[   n] +base[ n+1]  hint name"
+  # under a line of headings: the name is each line's last word (brackets
+  # are kept out of CMake lists).
+  set(heading
+      "\\[Ordinal/Name Pointer\\] Table[^\n]*\n([ \t]+Ordinal[^\n]*\n)?")
+  string(REGEX MATCH "${heading}(([ \t]+\\[[^\n]*\n)*)" table "${pe}")
+  string(REGEX REPLACE "[ \t]+\\[ *[0-9]+\\][^\n]* ([a-z_0-9]+)\n" "\\1;"
+                       exported "${CMAKE_MATCH_2}")
 else()
   execute_process(COMMAND ${NM} -D --defined-only ${library}
                   OUTPUT_VARIABLE lines COMMAND_ERROR_IS_FATAL ANY)
