@@ -24,7 +24,7 @@ listas_need(LINTIAN lintian lintian)
 listas_need(REPROTEST reprotest reprotest)
 listas_need(HARDENING_CHECK hardening-check devscripts)
 listas_need(READELF readelf binutils)
-listas_need(PKG_CONFIG pkg-config pkg-config)
+listas_need(PKG_CONFIG pkg-config pkgconf)
 listas_need(CC cc gcc)
 listas_need(NINJA ninja ninja-build)
 
@@ -256,8 +256,11 @@ endforeach()
 # ---- lintian, at every level ------------------------------------------------------
 #
 # Its checks include the ldconfig trigger, the sections and Multi-Arch of
-# debian/control, and the hardening that it can see.
+# debian/control, and the hardening that it can see. The Standards-Version
+# is the latest that Debian 12's lintian knows, which warns of a later one;
+# Debian 13's calls it out of date, which is the one tag left unread.
 
 file(GLOB changes ${WORK}/build/listas_${VERSION}_*.changes)
 run(${LINTIAN} --pedantic --fail-on error,warning,info --display-info
-    --tag-display-limit 0 ${changes})
+    --suppress-tags out-of-date-standards-version --tag-display-limit 0
+    ${changes})
