@@ -27,7 +27,7 @@
 
 int main(int argc, char **argv) {
   std::string out = "inherited";
-  // volatile: read by the child of vfork, which shares this frame.
+  // volatile, as every value the child of vfork reads: it shares this frame.
   volatile long kib = -1;
   volatile long bytes = -1;
   int i = 1;
@@ -49,8 +49,8 @@ int main(int argc, char **argv) {
     return 125;
   }
   char **program = argv + i + 1;
-  bool closed = out == "closed";
-  bool closed_pipe = out == "closed-pipe";
+  volatile bool closed = out == "closed";
+  volatile bool closed_pipe = out == "closed-pipe";
 
   // vfork, not fork: under qemu-i386 (7.2) the child of a dynamically
   // linked program's fork crashes in the C library's own fork handling. The
