@@ -16,11 +16,15 @@ listas_need(PYTHON3 python3 python3)
 file(REMOVE_RECURSE ${DIR}/man ${DIR}/html ${DIR}/xml)
 # A warning fails the docs whatever the Doxyfile says of warnings: Doxygen
 # writes them, and nothing else with QUIET, to standard error.
+# Its status is read after its warnings are shown: with WARN_AS_ERROR it
+# fails on the first of them.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${DOXYGEN} ${DIR}/Doxyfile
-  ERROR_VARIABLE warnings COMMAND_ERROR_IS_FATAL ANY)
+  ERROR_VARIABLE warnings RESULT_VARIABLE status)
 if(NOT warnings STREQUAL "")
   message(FATAL_ERROR "doxygen warned:\n${warnings}")
+elseif(NOT status EQUAL 0)
+  message(FATAL_ERROR "doxygen failed (${status}) without a warning")
 endif()
 execute_process(
   COMMAND ${PYTHON3} ${SOURCE_DIR}/docs/man3.py ${DIR}/xml ${DIR}/man/man3

@@ -89,8 +89,8 @@ void lst_imprimir(const lista_t *l);
 int lst_contar(const lista_t *l);
 
 /// Returns the element at position pos, which stays in the list, or null
-/// when pos is outside 0 .. lst_contar(l) - 1 (a negative pos included).
-/// O(1). Since 2.2.0.
+/// when pos is outside the positions 0 to lst_contar(l) - 1 (a negative pos
+/// included). O(1). Since 2.2.0.
 elem_t *lst_obter(const lista_t *l, int pos);
 
 /// Copies the list's element pointers, front first, into destino[0],
