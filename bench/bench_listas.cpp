@@ -195,7 +195,8 @@ void forward_list_back(benchmark::State &state) {
 
 // Reading a whole list back: the sum of its identifiers, through the walk
 // (a visitor per element), through the copy (the pointers into an array,
-// then a loop over it), and, for the sequential list, position by
+// then a loop over it), through the copy of identifiers (one call, then a
+// loop over the ints), and, for the sequential list, position by
 // position. The standard side walks the same elements through elem_get_id.
 
 int add_id(elem_t *e, void *sum) {
@@ -230,6 +231,25 @@ void listaenc_copy(benchmark::State &state) {
     int n = lstenc_copiar(l, copy.data(), room);
     for (int i = 0; i < n; i++) {
       sum += elem_get_id(copy[i]);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  lstenc_destruir(l);
+}
+
+void listaenc_copy_ids(benchmark::State &state) {
+  Elements elems(static_cast<int>(state.range(0)));
+  lista_enc_t *l = lstenc_criar();
+  for (elem_t *e : elems.all()) {
+    lstenc_inserir_em_ordem(l, e);
+  }
+  std::vector<int> ids(elems.all().size());
+  const int room = static_cast<int>(ids.size());
+  for (auto _ : state) {
+    long sum = 0;
+    int n = lstenc_copiar_ids(l, ids.data(), room);
+    for (int i = 0; i < n; i++) {
+      sum += ids[i];
     }
     benchmark::DoNotOptimize(sum);
   }
@@ -307,5 +327,7 @@ BENCHMARK(listaenc_walk)->Name("lstenc_percorrer/ours")->Apply(ends);
 BENCHMARK(forward_list_walk)->Name("lstenc_percorrer/std")->Apply(ends);
 BENCHMARK(listaenc_copy)->Name("lstenc_copiar/ours")->Apply(ends);
 BENCHMARK(forward_list_walk)->Name("lstenc_copiar/std")->Apply(ends);
+BENCHMARK(listaenc_copy_ids)->Name("lstenc_copiar_ids/ours")->Apply(ends);
+BENCHMARK(forward_list_walk)->Name("lstenc_copiar_ids/std")->Apply(ends);
 BENCHMARK(lista_get)->Name("lst_obter/ours");
 BENCHMARK(array_get)->Name("lst_obter/std");

@@ -103,7 +103,9 @@ enum class Op : std::uint8_t {
   lstenc_buscar_elem,
   lstenc_copiar,
   lstenc_percorrer,
-  kMaxValue = lstenc_percorrer // read by ConsumeEnum
+  lst_copiar_ids,
+  lstenc_copiar_ids,
+  kMaxValue = lstenc_copiar_ids // read by ConsumeEnum
 };
 
 struct Element {
@@ -169,22 +171,36 @@ template <typename Container> int model_buscar(const Container &c, int id) {
 
 // Copies into an array of max slots (none when max is not positive, where
 // destino is null) with a guard slot after it, and checks that the count is
-// returned and no slot but the first min(max, n) is written.
-template <typename Container, typename Copy>
-void check_copiar(const Container &c, int max, elem_t *guard, Copy copy,
+// returned and no slot but the first min(max, n) is written, slot i with
+// slot(c[i]): the pointer itself, or its identifier.
+template <typename Container, typename T, typename Slot, typename Copy>
+void check_copiar(const Container &c, int max, T guard, Slot slot, Copy copy,
                   const char *what) {
   const std::size_t room =
       max > 0
           ? std::min<std::size_t>(static_cast<std::size_t>(max), c.size() + 1)
           : 0;
   // A max past the list's length is given as such, with room for the list.
-  std::vector<elem_t *> destino(room + 1, guard);
-  elem_t **target = max > 0 ? destino.data() : nullptr;
+  std::vector<T> destino(room + 1, guard);
+  T *target = max > 0 ? destino.data() : nullptr;
   check(copy(target, max) == static_cast<int>(c.size()), what);
   for (std::size_t i = 0; i < destino.size(); i++) {
-    elem_t *expected = i < room && i < c.size() ? c[i] : guard;
+    T expected = i < room && i < c.size() ? slot(c[i]) : guard;
     check(destino[i] == expected, what);
   }
+}
+
+elem_t *pointer(elem_t *e) { return e; }
+int identifier(elem_t *e) { return elem_get_id(e); }
+
+// An identifier that no element of c has: the guard of a copy of
+// identifiers.
+template <typename Container> int unused_id(const Container &c) {
+  int id = INT_MIN;
+  while (find_id(c, id) != c.end()) {
+    id++;
+  }
+  return id;
 }
 
 // Walks with a visitor that stops at the element with identifier id, and
@@ -316,7 +332,7 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
   }
   case Op::lst_copiar:
     check_copiar(
-        s.seq, consume_pos(in, s.seq.size()), s.guard,
+        s.seq, consume_pos(in, s.seq.size()), s.guard, pointer,
         [&](elem_t **d, int max) { return lst_copiar(s.l, d, max); },
         "lst_copiar");
     break;
@@ -349,7 +365,7 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
   }
   case Op::lstenc_copiar:
     check_copiar(
-        s.enc, consume_pos(in, s.enc.size()), s.guard,
+        s.enc, consume_pos(in, s.enc.size()), s.guard, pointer,
         [&](elem_t **d, int max) { return lstenc_copiar(s.lenc, d, max); },
         "lstenc_copiar");
     break;
@@ -360,6 +376,18 @@ void apply(State &s, Op op, FuzzedDataProvider &in) {
           return lstenc_percorrer(s.lenc, v, d);
         },
         "lstenc_percorrer");
+    break;
+  case Op::lst_copiar_ids:
+    check_copiar(
+        s.seq, consume_pos(in, s.seq.size()), unused_id(s.seq), identifier,
+        [&](int *ids, int max) { return lst_copiar_ids(s.l, ids, max); },
+        "lst_copiar_ids");
+    break;
+  case Op::lstenc_copiar_ids:
+    check_copiar(
+        s.enc, consume_pos(in, s.enc.size()), unused_id(s.enc), identifier,
+        [&](int *ids, int max) { return lstenc_copiar_ids(s.lenc, ids, max); },
+        "lstenc_copiar_ids");
     break;
   }
 }

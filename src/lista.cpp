@@ -127,6 +127,15 @@ int lst_copiar(const lista_t *l, elem_t **destino, int max) {
   return n;
 }
 
+int lst_copiar_ids(const lista_t *l, int *ids, int max) {
+  const int n = l->n;
+  const int copiar = n < max ? n : max;
+  for (int i = 0; i < copiar; i++) {
+    ids[i] = elem_get_id(l->nos[i]);
+  }
+  return n;
+}
+
 elem_t *lst_percorrer(const lista_t *l, int (*visitar)(elem_t *e, void *dados),
                       void *dados) {
   // The count and the slots are read once: visitar must not change the list.

@@ -113,6 +113,15 @@ int lst_copiar(const lista_t *l, elem_t **destino, int max);
 elem_t *lst_percorrer(const lista_t *l, int (*visitar)(elem_t *e, void *dados),
                       void *dados);
 
+/// Copies the identifiers of the list's elements, front first, into ids[0],
+/// ids[1], ..., at most max of them, and returns the number of elements in
+/// the list, as lst_copiar() does: the copy is whole when the result is at
+/// most max. Writes nothing when max is 0 or negative, so ids may then be
+/// null. Each identifier is elem_get_id() of its element: the contents of
+/// the list in one call, as a program in another language reads them. O(n).
+/// Since 2.3.0.
+int lst_copiar_ids(const lista_t *l, int *ids, int max);
+
 #ifdef __cplusplus
 }
 #endif

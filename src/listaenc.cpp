@@ -150,6 +150,16 @@ int lstenc_copiar(const lista_enc_t *l, elem_t **destino, int max) {
   return contar_desde(atual, n);
 }
 
+int lstenc_copiar_ids(const lista_enc_t *l, int *ids, int max) {
+  int n = 0;
+  const no_t *atual = l->prim;
+  for (; atual != nullptr && n < max; atual = atual->prox) {
+    ids[n] = elem_get_id(atual->info);
+    n++;
+  }
+  return contar_desde(atual, n);
+}
+
 elem_t *lstenc_percorrer(const lista_enc_t *l,
                          int (*visitar)(elem_t *e, void *dados), void *dados) {
   // The link is read after the call: visitar may release the element, never

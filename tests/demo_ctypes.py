@@ -2,8 +2,8 @@
 """Runs the demo's script through the shared library from Python, with
 ctypes alone: no header, no compiler. What it prints is the demo's
 transcript. After each step it also reads both lists back into Python
-lists, through the copy, the walk and the count, without touching standard
-output, and ends with status 1 when they hold other ids than the script's.
+lists, through the copies of identifiers and of pointers, the walk and
+the count, without touching standard output, and ends with status 1 when they hold other ids than the script's.
 
 usage: demo_ctypes.py LIBRARY    (the path of liblistas.so.2)
 
@@ -22,7 +22,7 @@ VISITOR = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 def load(path):
     lib = ctypes.CDLL(path)
     handle, integer = ctypes.c_void_p, ctypes.c_int
-    handles = ctypes.POINTER(handle)
+    handles, integers = ctypes.POINTER(handle), ctypes.POINTER(integer)
     # name: (result, parameters); a handle is an opaque pointer.
     for name, (result, parameters) in {
         "elem_criar": (handle, [integer]),
@@ -37,9 +37,11 @@ def load(path):
         "lstenc_imprimir": (None, [handle]),
         "lst_contar": (integer, [handle]),
         "lst_copiar": (integer, [handle, handles, integer]),
+        "lst_copiar_ids": (integer, [handle, integers, integer]),
         "lst_percorrer": (handle, [handle, VISITOR, handle]),
         "lstenc_contar": (integer, [handle]),
         "lstenc_copiar": (integer, [handle, handles, integer]),
+        "lstenc_copiar_ids": (integer, [handle, integers, integer]),
         "lstenc_percorrer": (handle, [handle, VISITOR, handle]),
     }.items():
         function = getattr(lib, name)
@@ -48,17 +50,22 @@ def load(path):
 
 
 def read_back(lib, prefix, lista):
-    """The ids of a list, front first, as its copy, its walk and its count
-    give them: a list of ids when the three agree, else None."""
+    """The ids of a list, front first, as its copy of identifiers (one call
+    of the library for the whole list), its copy of pointers, its walk and
+    its count give them: a list of ids when the four agree, else None."""
     count = getattr(lib, prefix + "_contar")(lista)
+    copy_ids = getattr(lib, prefix + "_copiar_ids")
+    n = copy_ids(lista, None, 0)
+    ids = (ctypes.c_int * n)()
+    ids = ids[: copy_ids(lista, ids, n)]
     copy = getattr(lib, prefix + "_copiar")
-    n = copy(lista, None, 0)
     array = (ctypes.c_void_p * n)()
     copied = [lib.elem_get_id(e) for e in array[: copy(lista, array, n)]]
     walked = []
     visit = VISITOR(lambda e, _: walked.append(lib.elem_get_id(e)) or 0)
     getattr(lib, prefix + "_percorrer")(lista, visit, None)
-    return copied if copied == walked and count == len(copied) else None
+    agree = ids == copied == walked and count == len(ids)
+    return ids if agree else None
 
 
 def main(argv):

@@ -277,11 +277,13 @@ TEST(AllocationFailure, ReadingBackNeitherAllocatesNorWrites) {
   lista_enc_t *lenc = lstenc_criar();
   auto read_back = [&] {
     elem_t *copy[LST_CAPACIDADE + 1];
+    int ids[LST_CAPACIDADE + 1];
     auto visit = [](elem_t *x, void *) { return elem_get_id(x) == 9 ? 1 : 0; };
     lst_contar(l);
     lst_obter(l, 0);
     lst_obter(l, 9);
     lst_copiar(l, copy, LST_CAPACIDADE + 1);
+    lst_copiar_ids(l, ids, LST_CAPACIDADE + 1);
     lst_percorrer(l, visit, nullptr);
     lstenc_contar(lenc);
     lstenc_obter(lenc, 0);
@@ -289,6 +291,7 @@ TEST(AllocationFailure, ReadingBackNeitherAllocatesNorWrites) {
     lstenc_buscar_pos(lenc, 9);
     lstenc_buscar_elem(lenc, 9);
     lstenc_copiar(lenc, copy, LST_CAPACIDADE + 1);
+    lstenc_copiar_ids(lenc, ids, LST_CAPACIDADE + 1);
     lstenc_percorrer(lenc, visit, nullptr);
   };
   for (int round = 0; round < 2; round++) {

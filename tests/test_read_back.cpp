@@ -1,5 +1,6 @@
 // Reading both lists back without printing: the count, the element at a
-// position, the copy into the caller's array and the walk, each run against
+// position, the copies of pointers and of identifiers into the caller's
+// array and the walk, each run against
 // the same table of lists on both kinds of list; and the linked list's
 // searches.
 
@@ -30,6 +31,7 @@ struct Kind {
   int (*count)(const void *);
   elem_t *(*get)(const void *, int);
   int (*copy)(const void *, elem_t **, int);
+  int (*copy_ids)(const void *, int *, int);
   elem_t *(*walk)(const void *, Visit, void *);
 };
 
@@ -50,6 +52,9 @@ const Kind kinds[] = {
      [](const void *l, elem_t **d, int max) {
        return lst_copiar(seq(l), d, max);
      },
+     [](const void *l, int *ids, int max) {
+       return lst_copiar_ids(seq(l), ids, max);
+     },
      [](const void *l, Visit v, void *dados) {
        return lst_percorrer(seq(l), v, dados);
      }},
@@ -62,6 +67,9 @@ const Kind kinds[] = {
      [](const void *l, int pos) { return lstenc_obter(enc(l), pos); },
      [](const void *l, elem_t **d, int max) {
        return lstenc_copiar(enc(l), d, max);
+     },
+     [](const void *l, int *ids, int max) {
+       return lstenc_copiar_ids(enc(l), ids, max);
      },
      [](const void *l, Visit v, void *dados) {
        return lstenc_percorrer(enc(l), v, dados);
@@ -161,6 +169,29 @@ TEST(ReadBack, CopyWritesAtMostMaxAndCountsAll) {
       // With nowhere to write, it counts.
       EXPECT_EQ(kind.copy(f.list(), nullptr, 0), n);
       EXPECT_EQ(kind.copy(f.list(), nullptr, -1), n);
+    }
+  }
+}
+
+TEST(ReadBack, CopyOfIdsWritesAtMostMaxAndCountsAll) {
+  const int guard = -1; // the identifier of no element in these lists
+  for (const Kind &kind : kinds) {
+    for (int length : lengths(kind)) {
+      Case c(kind, length);
+      const Filled &f = c.f;
+      const int n = c.n;
+      for (int max : {INT_MIN, -1, 0, n - 1, n, n + 1, INT_MAX}) {
+        SCOPED_TRACE(std::string(kind.name) + " of " + std::to_string(length) +
+                     ", max " + std::to_string(max));
+        std::vector<int> ids(static_cast<std::size_t>(n) + 2, guard);
+        EXPECT_EQ(kind.copy_ids(f.list(), ids.data(), max), n);
+        int copied = max < 0 ? 0 : (max < n ? max : n);
+        for (int i = 0; i < n + 2; i++) {
+          ASSERT_EQ(ids[i], i < copied ? elem_get_id(f.added[i]) : guard) << i;
+        }
+      }
+      EXPECT_EQ(kind.copy_ids(f.list(), nullptr, 0), n);
+      EXPECT_EQ(kind.copy_ids(f.list(), nullptr, -1), n);
     }
   }
 }
