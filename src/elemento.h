@@ -31,7 +31,7 @@
 /// written.
 ///
 /// No operation checks its argument: a null or released element is the
-/// caller's error.
+/// caller's error, but for elem_destruir(NULL), which does nothing.
 /// @{
 #ifndef LISTAS_ELEMENTO_H
 #define LISTAS_ELEMENTO_H
@@ -49,7 +49,8 @@ extern "C" {
 elem_t *elem_criar(int id);
 
 /// Releases e. No list may still hold it: a list that did would be left
-/// with a dangling pointer. O(1).
+/// with a dangling pointer. A null e does nothing, as free(NULL) does.
+/// O(1).
 void elem_destruir(elem_t *e);
 
 /// Returns the identifier e was created with; changes nothing. O(1).

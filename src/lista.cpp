@@ -99,6 +99,9 @@ elem_t *lst_remover(lista_t *l, int id) {
 }
 
 void lst_destruir(lista_t *l) {
+  if (l == nullptr) {
+    return;
+  }
   delete[] l->nos;
   delete l;
 }

@@ -28,7 +28,8 @@
 /// process ends through std::terminate (SIGABRT), as elemento.h says.
 ///
 /// No operation checks its arguments: a null or destroyed list, or a null
-/// element, is the caller's error.
+/// element, is the caller's error, but for lst_destruir(NULL), which does
+/// nothing.
 /// @{
 #ifndef LISTAS_LISTA_H
 #define LISTAS_LISTA_H
@@ -75,7 +76,8 @@ elem_t *lst_buscar_elem(const lista_t *l, int id);
 elem_t *lst_remover(lista_t *l, int id);
 
 /// Releases the list and its slot array, without reading the elements: they
-/// stay alive, still their owners' to release, before or after. O(1).
+/// stay alive, still their owners' to release, before or after. A null l
+/// does nothing, as free(NULL) does. O(1).
 void lst_destruir(lista_t *l);
 
 /// Writes the identifiers front first as one line to standard output.

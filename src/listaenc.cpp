@@ -90,6 +90,9 @@ elem_t *lstenc_remover_primeiro(lista_enc_t *l) {
 }
 
 void lstenc_destruir(lista_enc_t *l) {
+  if (l == nullptr) {
+    return;
+  }
   while (l->prim != nullptr) {
     desligar(&l->prim);
   }

@@ -31,7 +31,8 @@
 /// the process ends through std::terminate (SIGABRT), as elemento.h says.
 ///
 /// No operation checks its arguments: a null or destroyed list, or a null
-/// element, is the caller's error.
+/// element, is the caller's error, but for lstenc_destruir(NULL), which
+/// does nothing.
 /// @{
 #ifndef LISTAS_LISTAENC_H
 #define LISTAS_LISTAENC_H
@@ -71,7 +72,8 @@ elem_t *lstenc_remover(lista_enc_t *l, int id);
 elem_t *lstenc_remover_primeiro(lista_enc_t *l);
 
 /// Releases every node and the list, without reading the elements: they
-/// stay alive, still their owners' to release, before or after. O(n).
+/// stay alive, still their owners' to release, before or after. A null l
+/// does nothing, as free(NULL) does. O(n).
 void lstenc_destruir(lista_enc_t *l);
 
 /// Writes the identifiers front first as one line to standard output, in

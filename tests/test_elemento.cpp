@@ -1,4 +1,6 @@
 #include <listas/elemento.h>
+#include <listas/lista.h>
+#include <listas/listaenc.h>
 
 #include <climits>
 
@@ -19,4 +21,11 @@ TEST(Elemento, SameIdentifierMakesDistinctRecords) {
   elem_destruir(a);
   EXPECT_EQ(elem_get_id(b), 3);
   elem_destruir(b);
+}
+
+// Clean-up code releases whatever it holds, null or not, as with free().
+TEST(Destruir, ANullRecordDoesNothing) {
+  elem_destruir(nullptr);
+  lst_destruir(nullptr);
+  lstenc_destruir(nullptr);
 }
