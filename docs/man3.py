@@ -22,11 +22,17 @@ MODULES = ("elemento", "lista", "listaenc")
 LIBRARY = ("listas (\\fIliblistas\\fP, \\fI\\-llistas\\fP; "
            "pkg-config \\fIlistas\\fP)")
 # Thread safety, as docs/listas.dox states it: distinct lists and elements
-# may be used from distinct threads, one list by one thread at a time.
+# may be used from distinct threads at once; on one list or element, the
+# functions that only read it (those that take it const) may run together,
+# and one that changes or releases it needs it alone.
 THREADS_NOTE = ("Distinct lists, and distinct elements, may be used from "
-                "distinct threads at once; one list must be used by one "
-                "thread at a time, and an element must not be released "
-                "while another thread may read it. See \\fBlistas\\fP(3).")
+                "distinct threads at once. See \\fBlistas\\fP(3).")
+READS = ("This function only reads {what}: it may run in several threads at "
+         "once on the same {noun}, with any other function that only reads "
+         "it (those that take it const), but not while a function that "
+         "changes or releases it runs.")
+CHANGES = ("This function changes or releases {what}: while it runs, no "
+           "other thread may use that {noun}.")
 
 
 def roff_escape(text):
@@ -143,13 +149,22 @@ def prototype(member):
 
 
 def attributes(member):
-    names = [p.findtext("declname") for p in member.findall("param")]
-    value = "MT-Safe race:" + names[0] if names and names[0] in ("l", "e") \
-        else "MT-Safe"
+    params = member.findall("param")
+    names = [p.findtext("declname") for p in params]
+    note = THREADS_NOTE
+    if names and names[0] in ("l", "e"):
+        value = "MT-Safe race:" + names[0]
+        noun = "list" if names[0] == "l" else "element"
+        what = f"the {noun} \\fI{names[0]}\\fP"
+        const = "".join(params[0].find("type").itertext()).startswith("const")
+        note = (READS if const else CHANGES).format(what=what, noun=noun) \
+            + " " + THREADS_NOTE
+    else:
+        value = "MT-Safe"
     return (".SH ATTRIBUTES\n.TS\nallbox;\nlbx lb lb\nl l l.\n"
             "Interface\tAttribute\tValue\nT{\n"
             f"\\fB{roff_escape(member.findtext('name'))}\\fP()\nT}}\t"
-            f"Thread safety\t{value}\n.TE\n.PP\n{THREADS_NOTE}\n")
+            f"Thread safety\t{value}\n.TE\n.PP\n{note}\n")
 
 
 def return_value(member):

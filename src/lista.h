@@ -109,9 +109,11 @@ int lst_copiar(const lista_t *l, elem_t **destino, int max);
 /// did (an empty list included). So it walks the whole list, or finds the
 /// first element that meets any condition. visitar may release the element
 /// it is given (then the pointer returned for it must not be read), so that
-/// releasing every element is one walk before lst_destruir(); it must not
-/// change the list it walks. O(n).
-/// Since 2.2.0.
+/// releasing every element is one walk before lst_destruir(), once the
+/// caller knows no element is stored twice (the walk would hand it over
+/// twice); it must not change the list it walks. A visitor written in C++
+/// may throw: the exception leaves lst_percorrer() for its caller, and the
+/// list is as it was. O(n). Since 2.2.0.
 elem_t *lst_percorrer(const lista_t *l, int (*visitar)(elem_t *e, void *dados),
                       void *dados);
 

@@ -112,8 +112,11 @@ int lstenc_copiar(const lista_enc_t *l, elem_t **destino, int max);
 /// did (an empty list included). So it walks the whole list, or finds the
 /// first element that meets any condition. visitar may release the element
 /// it is given (then the pointer returned for it must not be read), so that
-/// releasing every element is one walk before lstenc_destruir(); it must
-/// not change the list it walks. O(n). Since 2.2.0.
+/// releasing every element is one walk before lstenc_destruir(), once the
+/// caller knows no element is stored twice (the walk would hand it over
+/// twice); it must not change the list it walks. A visitor written in C++
+/// may throw: the exception leaves lstenc_percorrer() for its caller, and
+/// the list is as it was. O(n). Since 2.2.0.
 elem_t *lstenc_percorrer(const lista_enc_t *l,
                          int (*visitar)(elem_t *e, void *dados), void *dados);
 

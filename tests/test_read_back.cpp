@@ -8,6 +8,7 @@
 #include <listas/listaenc.h>
 
 #include <climits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,28 @@ TEST(ReadBack, WalkStopsOnAnyNonZeroResult) {
 // "Release every element, then destroy the list": one walk whose visitor
 // releases each element it is given. A walk that read an element after its
 // visit, or a destroy that read the elements, fails under asan and valgrind.
+// A visitor in C++ throws at the second element of three: the exception
+// reaches the walk's caller, and the list reads as before.
+TEST(ReadBack, AVisitorMayThrow) {
+  for (const Kind &kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    Case c(kind, 3);
+    const Filled &f = c.f;
+    int visited = 0;
+    auto throwing = [](elem_t *, void *dados) -> int {
+      if (++*static_cast<int *>(dados) == 2) {
+        throw std::runtime_error("stop");
+      }
+      return 0;
+    };
+    EXPECT_THROW(kind.walk(f.list(), throwing, &visited), std::runtime_error);
+    EXPECT_EQ(visited, 2);
+    std::vector<elem_t *> destino(3);
+    EXPECT_EQ(kind.copy(f.list(), destino.data(), 3), 3);
+    EXPECT_EQ(destino, f.added);
+  }
+}
+
 TEST(ReadBack, AVisitorMayReleaseEachElement) {
   for (const Kind &kind : kinds) {
     SCOPED_TRACE(kind.name);
