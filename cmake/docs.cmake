@@ -36,12 +36,16 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DDIR=${listas_docs_dir}
           -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
           -DDATE=${LISTAS_DATE} -P ${PROJECT_SOURCE_DIR}/cmake/make-docs.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/docs/listas.dox ${listas_headers}
-          ${listas_docs_dir}/Doxyfile ${listas_docs_dir}/listas.1
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/listas.dox
+          ${listas_headers}
+          ${listas_docs_dir}/Doxyfile
+          ${listas_docs_dir}/listas.1
           ${PROJECT_SOURCE_DIR}/cmake/make-docs.cmake
           ${PROJECT_SOURCE_DIR}/docs/man3.py
           ${PROJECT_SOURCE_DIR}/examples/c/main.c
           ${PROJECT_SOURCE_DIR}/examples/consumer/expected.txt
+          ${PROJECT_SOURCE_DIR}/examples/c/read_back.c
+          ${PROJECT_SOURCE_DIR}/examples/c/read_back.txt
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Making the manuals and the API reference")
 add_custom_target(docs ${listas_docs_all} DEPENDS ${listas_docs_dir}/stamp)

@@ -29,8 +29,9 @@ endif()
 execute_process(
   COMMAND ${PYTHON3} ${SOURCE_DIR}/docs/man3.py ${DIR}/xml ${DIR}/man/man3
           ${VERSION} ${DATE} ${SOURCE_DIR}/examples/c/main.c
-          ${SOURCE_DIR}/examples/consumer/expected.txt COMMAND_ERROR_IS_FATAL
-          ANY)
+          ${SOURCE_DIR}/examples/consumer/expected.txt
+          ${SOURCE_DIR}/examples/c/read_back.c
+          ${SOURCE_DIR}/examples/c/read_back.txt COMMAND_ERROR_IS_FATAL ANY)
 file(MAKE_DIRECTORY ${DIR}/man/man1)
 file(COPY_FILE ${DIR}/listas.1 ${DIR}/man/man1/listas.1)
 file(TOUCH ${DIR}/stamp)

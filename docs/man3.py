@@ -4,13 +4,17 @@ the form of the Linux man-pages (man-pages(7)): a page for each function and
 macro, a page for each module (elemento, lista, listaenc) that lists its
 functions, and listas(3), the overview, which names every module page.
 
-usage: man3.py XML_DIR OUT_DIR VERSION DATE EXAMPLE
+usage: man3.py XML_DIR OUT_DIR VERSION DATE EXAMPLE EXPECTED
+               READ_BACK READ_BACK_EXPECTED
 
 The text of every page is the headers' comments, as Doxygen read them: the
 first sentence of a function's comment is its NAME line, the whole comment
 its DESCRIPTION, and the sentences that say what it returns its RETURN
-VALUE. EXAMPLE is a whole program, shown on each module page and on
-listas(3). Fails when a function's comment says nothing of what it returns.
+VALUE. EXAMPLE is a whole program, shown with what it prints (EXPECTED) on
+each module page and on listas(3); READ_BACK, the program that reads both
+lists back, on the page of each function that it calls and that only reads
+a list (its list parameter const). Fails when a function's comment says
+nothing of what it returns.
 """
 
 import os
@@ -199,19 +203,39 @@ def members(compound):
             if m.get("kind") in ("function", "define")]
 
 
-def example_section():
-    with open(EXAMPLE, encoding="utf-8") as f:
+def example_section(source, expected, what):
+    with open(source, encoding="utf-8") as f:
         program = f.read().rstrip("\n")
-    with open(EXPECTED, encoding="utf-8") as f:
+    with open(expected, encoding="utf-8") as f:
         printed = f.read().rstrip("\n")
-    return (".SH EXAMPLES\nThe program below, examples/c/main.c of the "
-            "source, uses every module; the Debian package liblistas\\-dev "
-            "installs it as /usr/share/doc/liblistas\\-dev/examples/c/main.c. "
-            "Built with \\fBcc \\-std=c99 main.c $(pkg\\-config \\-\\-cflags "
-            "\\-\\-libs listas)\\fP, it prints:\n.PP\n.in +4n\n.EX\n" +
-            roff_escape(printed) +
+    name = os.path.basename(source)
+    return (f".SH EXAMPLES\nThe program below, examples/c/{name} of the "
+            f"source, {what}; the Debian package liblistas\\-dev installs "
+            f"it as /usr/share/doc/liblistas\\-dev/examples/c/{name}. "
+            f"Built with \\fBcc \\-std=c99 {name} $(pkg\\-config "
+            "\\-\\-cflags \\-\\-libs listas)\\fP, it prints:\n.PP\n.in "
+            "+4n\n.EX\n" + roff_escape(printed) +
             "\n.EE\n.in\n.SS Program source\n.in +4n\n.EX\n" +
             roff_escape(program) + "\n.EE\n.in\n")
+
+
+def whole_example():
+    return example_section(EXAMPLE, EXPECTED, "uses every module")
+
+
+def read_back_example(member):
+    """The read-back program's EXAMPLES, for a function that it calls and
+    that only reads a list; else nothing."""
+    with open(READ_BACK, encoding="utf-8") as f:
+        called = set(re.findall(r"\b([a-z_]+)\(", f.read()))
+    params = member.findall("param")
+    if member.findtext("name") not in called or not params:
+        return ""
+    first = "".join(params[0].find("type").itertext())
+    if not re.match(r"const (lista_t|lista_enc_t) \*", first):
+        return ""
+    return example_section(READ_BACK, READ_BACK_EXPECTED,
+                           "reads both lists back")
 
 
 def write(out_dir, name, text):
@@ -225,11 +249,12 @@ def write(out_dir, name, text):
 
 
 def main(argv):
-    global VERSION, DATE, EXAMPLE, EXPECTED
-    if len(argv) != 7:
+    global VERSION, DATE, EXAMPLE, EXPECTED, READ_BACK, READ_BACK_EXPECTED
+    if len(argv) != 9:
         print(__doc__, file=sys.stderr)
         return 2
-    xml_dir, out_dir, VERSION, DATE, EXAMPLE, EXPECTED = argv[1:]
+    (xml_dir, out_dir, VERSION, DATE, EXAMPLE, EXPECTED, READ_BACK,
+     READ_BACK_EXPECTED) = argv[1:]
     os.makedirs(out_dir, exist_ok=True)
     modules = {}
     for module in MODULES:
@@ -250,6 +275,7 @@ def main(argv):
             text += return_value(member)
             if member.get("kind") == "function":
                 text += attributes(member)
+                text += read_back_example(member)
             text += see_also([(module, "3")] +
                              [f for f in functions if f[0] != name])
             write(out_dir, name, text)
@@ -263,7 +289,7 @@ def main(argv):
         for member in listed:
             text += (f".TP\n\\fB{roff_escape(member.findtext('name'))}\\fP(3)"
                      f"\n{brief_line(member)}.\n")
-        text += example_section()
+        text += whole_example()
         text += see_also(module_pages + functions)
         write(out_dir, module, text)
 
@@ -278,7 +304,7 @@ def main(argv):
         text += (f".TP\n\\fB{module}\\fP(3)\n"
                  f"{roff_escape(sub.findtext('title'))}: "
                  f"\\fBman 3 {module}\\fP\n")
-    text += example_section()
+    text += whole_example()
     text += see_also(module_pages[:-1] + [("listas", "1")])
     write(out_dir, "listas", text)
     return 0
