@@ -6,6 +6,10 @@
 #   summary in NAME (not its module's), SYNOPSIS with the header's #include
 #   and its declaration, and SEE ALSO, as every section-3 page has; every
 #   page that SEE ALSO names exists;
+# - each declaration's comment reads whole, as one run, in its page's
+#   DESCRIPTION and in the HTML module page, its first sentence is the
+#   summary whatis prints, and a function's page has RETURN VALUE and
+#   ATTRIBUTES;
 # - every code span of a header's comments (`l:[`, the full-list message,
 #   a span that holds quotes, ``'St9bad_alloc'``) reads in its module's
 #   pages exactly as written, not mangled by Doxygen or roff;
@@ -110,6 +114,64 @@ foreach(manual IN LISTS manuals)
   endforeach()
 endforeach()
 
+# The comment above a declaration, its code spans unquoted and each run of
+# white space one space, reads whole in the page's DESCRIPTION as man
+# renders it, and in the HTML module page; its first sentence is the NAME
+# summary that whatis prints; a function's page has RETURN VALUE and
+# ATTRIBUTES. A sentence cut by a tool, a summary taken from elsewhere or a
+# section left out fails here.
+function(contract_reads_whole module name header)
+  string(REGEX MATCH
+               "((\n///[^\n]*)+)\n(#define ${name} |[a-z_]+[ *]+${name}\\()"
+               comment "${header}")
+  if(NOT comment)
+    message(FATAL_ERROR "${module}.h: no comment above ${name}")
+  endif()
+  set(function "${CMAKE_MATCH_3}")
+  string(REGEX REPLACE "\n/// ?" " " comment "${CMAKE_MATCH_1}")
+  string(REPLACE "`" "" comment "${comment}")
+  string(REGEX REPLACE "[ \t]+" " " comment "${comment}")
+  string(STRIP "${comment}" comment)
+  string(FIND "${rendered_${name}.3}" "DESCRIPTION ${comment}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}(3)'s DESCRIPTION does not read its comment "
+            "whole:\n${comment}\nbut:\n${rendered_${name}.3}")
+  endif()
+  if(NOT DEFINED html_${module})
+    file(READ ${DOCS}/html/group__${module}.html html)
+    string(REGEX REPLACE "<[^>]*>" "" html "${html}")
+    foreach(entity IN ITEMS "&lt;:<" "&gt;:>" "&quot;:\"" "&#160;: " "&amp;:&")
+      string(REGEX MATCH "^([^:]+):(.*)$" _ "${entity}")
+      string(REPLACE "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" html "${html}")
+    endforeach()
+    string(REGEX REPLACE "[ \t\n]+" " " html "${html}")
+    set(html_${module} "${html}" PARENT_SCOPE)
+  else()
+    set(html "${html_${module}}")
+  endif()
+  string(FIND "${html}" "${comment}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "html/group__${module}.html does not read the "
+            "comment of ${name} whole:\n${comment}")
+  endif()
+  # whatis's summary: the first sentence, its first letter lowered.
+  string(SUBSTRING "${summary_${name}}" 0 1 first)
+  string(SUBSTRING "${comment}" 0 1 comment_first)
+  string(TOLOWER "${comment_first}" comment_first)
+  string(SUBSTRING "${comment}" 1 -1 comment_rest)
+  string(SUBSTRING "${summary_${name}}" 1 -1 summary_rest)
+  string(FIND "${comment_rest} " "${summary_rest}. " at)
+  if(NOT first STREQUAL comment_first OR NOT at EQUAL 0)
+    message(FATAL_ERROR "whatis ${name} gives '${summary_${name}}', not the "
+            "first sentence of its comment:\n${comment}")
+  endif()
+  if(NOT function MATCHES "^#define"
+     AND NOT (roff_${name}.3 MATCHES "\n\\.SH RETURN VALUE\n"
+              AND roff_${name}.3 MATCHES "\n\\.SH ATTRIBUTES\n"))
+    message(FATAL_ERROR "${name}(3) lacks RETURN VALUE or ATTRIBUTES")
+  endif()
+endfunction()
+
 # Every function and macro a header declares has its page, in its header's
 # name, with its own summary; the spans of the header read as written in
 # its module's pages.
@@ -145,6 +207,7 @@ foreach(module IN ITEMS elemento lista listaenc)
       message(FATAL_ERROR "${name}(3) has its module's summary")
     endif()
     string(APPEND all " ${rendered_${name}.3}")
+    contract_reads_whole(${module} ${name} "${header}")
   endforeach()
   # Span by span, ``double`` (which may hold a quote) before `single`; a list
   # would take the brackets of l:[ for its own.
