@@ -128,8 +128,9 @@ endif()
 
 # ---- What a program linked to the library depends on --------------------------
 #
-# The C example, which uses the newest release's functions, on the newest
-# release that the symbols file (read above) names; through the shlibs file alone,
+# The read-back example (examples/c/read_back.c), which uses the newest
+# release's functions, on the newest release that the symbols file (read
+# above) names; through the shlibs file alone,
 # which a packager's tools take where there is no symbols file, on the
 # SONAME's first release, never on an exact version.
 
@@ -145,7 +146,7 @@ set(shlibs_dir ${dir}/${runtime})
 file(WRITE ${dir}/debian/control "Source: x\n\nPackage: x\nArchitecture: any\n")
 file(COPY ${symbols_dir} DESTINATION ${dir})
 file(REMOVE ${shlibs_dir}/DEBIAN/symbols)
-run(${CC} -std=c99 -I${root}/usr/include ${SOURCE_DIR}/examples/c/main.c
+run(${CC} -std=c99 -I${root}/usr/include ${SOURCE_DIR}/examples/c/read_back.c
     -L${root}/${LIB} -llistas -o ${dir}/example)
 foreach(by IN ITEMS symbols shlibs)
   execute_process(
@@ -154,7 +155,8 @@ foreach(by IN ITEMS symbols shlibs)
   set(expected "${runtime} (>= ${${by}_release})")
   string(FIND "${depends}" "${expected}" at)
   if(NOT status EQUAL 0 OR at EQUAL -1)
-    message(FATAL_ERROR "the C example, linked to liblistas.so.${MAJOR}, "
+    message(FATAL_ERROR "the read-back example, linked to "
+            "liblistas.so.${MAJOR}, "
             "would depend through the ${by} file on: ${depends}"
             "expected ${expected}")
   endif()
