@@ -4,7 +4,8 @@
 # from them.
 #
 # Each file belongs to a component: runtime (the shared library), dev (what
-# building against it needs) and demo (the program and its manual).
+# building against it needs), demo (the program and its manual) and doc
+# (the HTML reference).
 
 include(CMakePackageConfigHelpers)
 
@@ -20,7 +21,7 @@ if(LISTAS_DEVELOPER_MODE OR (WIN32 AND BUILD_SHARED_LIBS))
 endif()
 if(LISTAS_DOCS)
   list(APPEND listas_folders ${CMAKE_INSTALL_MANDIR}/man1
-       ${CMAKE_INSTALL_MANDIR}/man3)
+       ${CMAKE_INSTALL_MANDIR}/man3 ${CMAKE_INSTALL_DOCDIR}/html)
 endif()
 install(CODE "set(FOLDERS [==[${listas_folders}]==])
 set(RECORD [==[${listas_folders_record}]==])")
@@ -89,9 +90,12 @@ install(FILES ${PROJECT_BINARY_DIR}/listas.pc
 
 # The library's manuals, when the build makes them, with the files for
 # building against it; the demo's goes with the demo.
+# The HTML reference, in the documentation folder (share/doc/listas/html).
 if(LISTAS_DOCS)
   install(DIRECTORY ${listas_docs_dir}/man/man3
           DESTINATION ${CMAKE_INSTALL_MANDIR} COMPONENT dev)
+  install(DIRECTORY ${listas_docs_dir}/html DESTINATION ${CMAKE_INSTALL_DOCDIR}
+          COMPONENT doc)
 endif()
 
 # Last, the folders this install created are rwxr-xr-x: they were made with
