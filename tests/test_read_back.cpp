@@ -147,52 +147,42 @@ TEST(ReadBack, CountAndElementAtEachPosition) {
   }
 }
 
-TEST(ReadBack, CopyWritesAtMostMaxAndCountsAll) {
-  Elements elems;
-  elem_t *const guard = elems.make(-1); // in no list
-  for (const Kind &kind : kinds) {
-    for (int length : lengths(kind)) {
-      Case c(kind, length);
-      const Filled &f = c.f;
-      const int n = c.n;
-      // Below, at and above the length, and the extremes; the array has
-      // room for n + 1 and a guard slot after it.
-      for (int max : {INT_MIN, -1, 0, n - 1, n, n + 1, INT_MAX}) {
-        SCOPED_TRACE(std::string(kind.name) + " of " + std::to_string(length) +
-                     ", max " + std::to_string(max));
-        std::vector<elem_t *> destino(static_cast<std::size_t>(n) + 2, guard);
-        EXPECT_EQ(kind.copy(f.list(), destino.data(), max), n);
-        int copied = max < 0 ? 0 : (max < n ? max : n);
-        for (int i = 0; i < n + 2; i++) {
-          ASSERT_EQ(destino[i], i < copied ? f.added[i] : guard) << i;
-        }
-      }
-      // With nowhere to write, it counts.
-      EXPECT_EQ(kind.copy(f.list(), nullptr, 0), n);
-      EXPECT_EQ(kind.copy(f.list(), nullptr, -1), n);
+// Copies a list of n elements, each slot of which should read slot(f.added[i]),
+// with each max below, at and above the length, and the extremes, into an
+// array with room for n + 1 and a guard slot after it; then with nowhere to
+// write, which counts.
+template <typename T, typename Copy, typename Slot>
+void expect_copy(const Filled &f, int n, T guard, Copy copy, Slot slot) {
+  for (int max : {INT_MIN, -1, 0, n - 1, n, n + 1, INT_MAX}) {
+    SCOPED_TRACE("max " + std::to_string(max));
+    std::vector<T> out(static_cast<std::size_t>(n) + 2, guard);
+    EXPECT_EQ(copy(out.data(), max), n);
+    int copied = max < 0 ? 0 : (max < n ? max : n);
+    for (int i = 0; i < n + 2; i++) {
+      ASSERT_EQ(out[i], i < copied ? slot(f.added[i]) : guard) << i;
     }
   }
+  EXPECT_EQ(copy(nullptr, 0), n);
+  EXPECT_EQ(copy(nullptr, -1), n);
 }
 
-TEST(ReadBack, CopyOfIdsWritesAtMostMaxAndCountsAll) {
-  const int guard = -1; // the identifier of no element in these lists
+// Both copies, of the pointers and of the identifiers.
+TEST(ReadBack, CopyWritesAtMostMaxAndCountsAll) {
+  Elements elems;
+  elem_t *const guard = elems.make(-1); // in no list; -1, no element's id
   for (const Kind &kind : kinds) {
     for (int length : lengths(kind)) {
+      SCOPED_TRACE(std::string(kind.name) + " of " + std::to_string(length));
       Case c(kind, length);
-      const Filled &f = c.f;
-      const int n = c.n;
-      for (int max : {INT_MIN, -1, 0, n - 1, n, n + 1, INT_MAX}) {
-        SCOPED_TRACE(std::string(kind.name) + " of " + std::to_string(length) +
-                     ", max " + std::to_string(max));
-        std::vector<int> ids(static_cast<std::size_t>(n) + 2, guard);
-        EXPECT_EQ(kind.copy_ids(f.list(), ids.data(), max), n);
-        int copied = max < 0 ? 0 : (max < n ? max : n);
-        for (int i = 0; i < n + 2; i++) {
-          ASSERT_EQ(ids[i], i < copied ? elem_get_id(f.added[i]) : guard) << i;
-        }
-      }
-      EXPECT_EQ(kind.copy_ids(f.list(), nullptr, 0), n);
-      EXPECT_EQ(kind.copy_ids(f.list(), nullptr, -1), n);
+      const void *l = c.f.list();
+      expect_copy(
+          c.f, c.n, guard,
+          [&](elem_t **d, int max) { return kind.copy(l, d, max); },
+          [](elem_t *e) { return e; });
+      expect_copy(
+          c.f, c.n, elem_get_id(guard),
+          [&](int *ids, int max) { return kind.copy_ids(l, ids, max); },
+          [](elem_t *e) { return elem_get_id(e); });
     }
   }
 }
