@@ -18,8 +18,9 @@
 ///
 /// The list reads back without printing: lst_contar() counts it,
 /// lst_obter() reads one position, lst_copiar() copies its element
-/// pointers into the caller's array, and lst_percorrer() hands each
-/// element to a function of the caller's. None of them allocates or
+/// pointers into the caller's array and lst_copiar_ids() their
+/// identifiers, and lst_percorrer() hands each element to a function of
+/// the caller's. None of them allocates or
 /// writes anything.
 ///
 /// Allocation failure: lst_criar() allocates with new and lets

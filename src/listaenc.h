@@ -18,8 +18,9 @@
 /// The list reads back without printing: lstenc_contar() counts it,
 /// lstenc_obter() reads one position, lstenc_buscar_pos() and
 /// lstenc_buscar_elem() search it, lstenc_copiar() copies its element
-/// pointers into the caller's array, and lstenc_percorrer() hands each
-/// element to a function of the caller's. None of them allocates or writes
+/// pointers into the caller's array and lstenc_copiar_ids() their
+/// identifiers, and lstenc_percorrer() hands each element to a function of
+/// the caller's. None of them allocates or writes
 /// anything. Counts and positions are int: a list of more than INT_MAX
 /// elements counts as INT_MAX, and its elements past position INT_MAX have
 /// no position, though the walk and lstenc_buscar_elem() reach them.
