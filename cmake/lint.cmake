@@ -59,11 +59,30 @@ if(CLANG_FORMAT)
   string(REGEX MATCH "version ([0-9]+)" _ "${listas_clang_format_version}")
   set(listas_clang_format_version "${CMAKE_MATCH_1}")
 endif()
+# Each format check is also given a file it must reject, through the same
+# command line: one that passes everything fails there. The check must end
+# with a failure that names the cause (mark), not any failure.
+set(listas_misformatted ${PROJECT_BINARY_DIR}/lint/misformatted)
+file(WRITE ${listas_misformatted}.c "int  main( ){return 0;}\n")
+file(WRITE ${listas_misformatted}.cmake "if( TRUE )\nset(a   b)\nendif()\n")
+function(listas_lint_rejects test mark)
+  add_test(
+    NAME ${test}
+    COMMAND
+      sh -c
+      "mark=$1; shift; if out=$(\"$@\" 2>&1); then echo \"accepted: $out\"; exit 1; fi
+case $out in *\"$mark\"*) exit 0 ;; esac; echo \"failed otherwise: $out\"; exit 1"
+      sh "${mark}" ${ARGN})
+  set_tests_properties(${test} PROPERTIES LABELS lint)
+endfunction()
+set(listas_clang_format_check ${CLANG_FORMAT} --dry-run --Werror)
 if(listas_clang_format_version STREQUAL "14")
-  add_test(NAME lint.clang-format COMMAND ${CLANG_FORMAT} --dry-run --Werror
+  add_test(NAME lint.clang-format COMMAND ${listas_clang_format_check}
                                           ${listas_formatted})
+  listas_lint_rejects(lint.clang-format.rejects clang-format-violations
+                      ${listas_clang_format_check} ${listas_misformatted}.c)
   list(APPEND listas_format COMMAND ${CLANG_FORMAT} -i ${listas_formatted})
-  list(APPEND listas_format_check COMMAND ${CLANG_FORMAT} --dry-run --Werror
+  list(APPEND listas_format_check COMMAND ${listas_clang_format_check}
        ${listas_formatted})
 elseif(CLANG_FORMAT)
   listas_skip(
@@ -79,6 +98,9 @@ if(CMAKE_FORMAT)
   add_test(NAME lint.cmake-format
            COMMAND ${CMAKE_FORMAT} --check ${listas_formatted_cmake}
                    ${listas_cmake_format_config})
+  listas_lint_rejects(
+    lint.cmake-format.rejects "Check failed" ${CMAKE_FORMAT} --check
+    ${listas_misformatted}.cmake ${listas_cmake_format_config})
   list(APPEND listas_format COMMAND ${CMAKE_FORMAT} -i
        ${listas_formatted_cmake} ${listas_cmake_format_config})
   list(APPEND listas_format_check COMMAND ${CMAKE_FORMAT} --check
@@ -103,5 +125,21 @@ else()
   listas_missing_tool(lint.shellcheck shellcheck shellcheck)
 endif()
 
-set_tests_properties(lint.clang-tidy lint.cppcheck lint.clang-format
-                     lint.cmake-format lint.shellcheck PROPERTIES LABELS lint)
+# No tracked file is one that .gitignore ignores: a generated file
+# committed by mistake (bytecode, a build folder's output).
+find_program(GIT git)
+if(GIT)
+  add_test(
+    NAME lint.ignored-files
+    COMMAND
+      sh -c
+      "files=$('${GIT}' ls-files -ci --exclude-standard) || exit 1
+[ -z \"$files\" ] || { echo \"tracked though .gitignore ignores them: $files\"; exit 1; }"
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+else()
+  listas_missing_tool(lint.ignored-files git git)
+endif()
+
+set_tests_properties(
+  lint.clang-tidy lint.cppcheck lint.clang-format lint.cmake-format
+  lint.shellcheck lint.ignored-files PROPERTIES LABELS lint)

@@ -5,7 +5,8 @@
 # - Run with none failing, it ends with status 0, and its commands cover
 #   every workflow of CMakePresets.json but run and bench: the workflow
 #   itself, or each of its steps (cmake --preset, cmake --build --preset,
-#   ctest --preset).
+#   ctest --preset); the cross workflow once for each target of
+#   cmake/toolchains/ (the files that no other one includes).
 # - Run again with each of those commands failing in turn, it ends with a
 #   status other than 0: no failing step is passed over.
 #
@@ -21,7 +22,7 @@ set(log ${WORK}/log.txt)
 # the one in the file fail.txt.
 set(stub
     [=[#!/bin/sh
-line="NAME $*"
+line="${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*"
 echo "$line" >>"LOG"
 [ "$line" != "$(cat "FAIL" 2>/dev/null)" ]
 ]=])
@@ -61,6 +62,27 @@ set(missing "")
 foreach(i RANGE ${last})
   string(JSON name GET "${presets}" workflowPresets ${i} name)
   if(name MATCHES "^(run|bench)$")
+    continue()
+  elseif(name STREQUAL "cross")
+    file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+    set(targets "")
+    set(included "")
+    foreach(toolchain IN LISTS toolchains)
+      get_filename_component(target ${toolchain} NAME_WE)
+      list(APPEND targets ${target})
+      file(STRINGS ${toolchain} includes REGEX "include\\(")
+      string(REGEX MATCHALL "[a-z0-9_-]+\\.cmake" includes "${includes}")
+      list(TRANSFORM includes REPLACE "\\.cmake$" "")
+      list(APPEND included ${includes})
+    endforeach()
+    list(REMOVE_ITEM targets ${included})
+    foreach(target IN LISTS targets)
+      set(wanted "LISTAS_TARGET=${target} cmake --workflow --preset cross")
+      if(NOT "${wanted} --fresh" IN_LIST commands AND NOT wanted IN_LIST
+                                                      commands)
+        string(APPEND missing "  workflow cross for ${target}\n")
+      endif()
+    endforeach()
     continue()
   endif()
   if("cmake --workflow --preset ${name} --fresh" IN_LIST commands

@@ -125,6 +125,14 @@ if(NOT shipped STREQUAL template)
   message(FATAL_ERROR "${runtime} ships the symbols ${shipped}, not "
           "debian/${runtime}.symbols's ${template}")
 endif()
+# liblistas-dev, installed, needs the library of its own build: its
+# liblistas.so and CMake package name that file.
+file(STRINGS ${WORK}/raw/liblistas-dev/DEBIAN/control depends
+     REGEX "^Depends: ")
+if(NOT depends MATCHES "[ ,]${runtime} \\(= ${VERSION}\\)(,|$)")
+  message(FATAL_ERROR "liblistas-dev does not depend on ${runtime} "
+          "(= ${VERSION}): ${depends}")
+endif()
 
 # ---- What a program linked to the library depends on --------------------------
 #
