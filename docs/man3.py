@@ -223,11 +223,9 @@ def whole_example():
     return example_section(EXAMPLE, EXPECTED, "uses every module")
 
 
-def read_back_example(member):
-    """The read-back program's EXAMPLES, for a function that it calls and
-    that only reads a list; else nothing."""
-    with open(READ_BACK, encoding="utf-8") as f:
-        called = set(re.findall(r"\b([a-z_]+)\(", f.read()))
+def read_back_example(member, called):
+    """The read-back program's EXAMPLES, for a function that it calls (one
+    of the names in called) and that only reads a list; else nothing."""
     params = member.findall("param")
     if member.findtext("name") not in called or not params:
         return ""
@@ -256,6 +254,8 @@ def main(argv):
     (xml_dir, out_dir, VERSION, DATE, EXAMPLE, EXPECTED, READ_BACK,
      READ_BACK_EXPECTED) = argv[1:]
     os.makedirs(out_dir, exist_ok=True)
+    with open(READ_BACK, encoding="utf-8") as f:
+        read_back_calls = set(re.findall(r"\b([a-z_]+)\(", f.read()))
     modules = {}
     for module in MODULES:
         compound = group(xml_dir, module)
@@ -275,7 +275,7 @@ def main(argv):
             text += return_value(member)
             if member.get("kind") == "function":
                 text += attributes(member)
-                text += read_back_example(member)
+                text += read_back_example(member, read_back_calls)
             text += see_also([(module, "3")] +
                              [f for f in functions if f[0] != name])
             write(out_dir, name, text)
