@@ -1,0 +1,104 @@
+# .ci/cross-packages, with stubs in place of what it runs: git,
+# dpkg-buildpackage and lintian on PATH, each writing its command line (and
+# dpkg-buildpackage the DEB_BUILD_OPTIONS it is given) to a log and failing
+# when told to.
+# - Run with none failing, it ends with status 0, having built the packages
+#   with their tests (no nocheck) for each Linux target of cmake/toolchains/
+#   (those that include debian-cross.cmake) and run lintian, failing on
+#   information, on what each made.
+# - Run again with each of those commands failing in turn, it ends with a
+#   status other than 0: no failing step is passed over.
+#
+#   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P ci_cross_packages.cmake
+
+cmake_policy(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin ${WORK}/tmp)
+file(COPY ${SOURCE_DIR}/.ci/cross-packages DESTINATION ${WORK}/tree/.ci)
+set(log ${WORK}/log.txt)
+
+# A stub logs its name and arguments, one line, and fails when that line is
+# the one in the file fail.txt. git lists one file, which the script copies.
+set(stub
+    [=[#!/bin/sh
+line="NAME $*"
+[ NAME != dpkg-buildpackage ] || line="$line DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS"
+echo "$line" >>"LOG"
+[ NAME != git ] || printf '.ci/cross-packages\0'
+[ "$line" != "$(cat "FAIL" 2>/dev/null)" ]
+]=])
+string(REPLACE "LOG" "${log}" stub "${stub}")
+string(REPLACE "FAIL" "${WORK}/fail.txt" stub "${stub}")
+foreach(name IN ITEMS git dpkg-buildpackage lintian)
+  string(REPLACE "NAME" "${name}" text "${stub}")
+  file(CONFIGURE OUTPUT ${WORK}/bin/${name} CONTENT "${text}" @ONLY)
+  file(CHMOD ${WORK}/bin/${name} PERMISSIONS OWNER_READ OWNER_WRITE
+       OWNER_EXECUTE)
+endforeach()
+
+function(cross_packages out_status)
+  file(REMOVE ${log})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}"
+            TMPDIR=${WORK}/tmp bash ${WORK}/tree/.ci/cross-packages OUTPUT_QUIET
+                                                                    ERROR_QUIET
+    RESULT_VARIABLE status)
+  set(${out_status} "${status}" PARENT_SCOPE)
+endfunction()
+
+cross_packages(status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR ".ci/cross-packages with every step passing ended "
+          "with ${status}")
+endif()
+file(STRINGS ${log} commands)
+
+# Each Linux target: its packages built with their tests, then lintian.
+file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+set(missing "")
+foreach(toolchain IN LISTS toolchains)
+  file(READ ${toolchain} text)
+  if(NOT text MATCHES "include\\([^)]*debian-cross\\.cmake\\)")
+    continue()
+  endif()
+  get_filename_component(arch ${toolchain} NAME_WE)
+  set(build "^dpkg-buildpackage -a ${arch} -Pcross .* DEB_BUILD_OPTIONS=(.*)$")
+  set(lint "^lintian .*--fail-on error,warning,info .*_${arch}\\.changes$")
+  set(built OFF)
+  set(checked OFF)
+  foreach(command IN LISTS commands)
+    if(command MATCHES "${build}")
+      if(NOT CMAKE_MATCH_1 MATCHES "nocheck")
+        set(built ON)
+      endif()
+    elseif(command MATCHES "${lint}")
+      set(checked ON)
+    endif()
+  endforeach()
+  if(NOT built)
+    string(APPEND missing "  ${arch}: the packages built with their tests\n")
+  endif()
+  if(NOT checked)
+    string(APPEND missing "  ${arch}: lintian, failing on information\n")
+  endif()
+endforeach()
+if(missing)
+  string(REPLACE ";" "\n  " commands "${commands}")
+  message(FATAL_ERROR ".ci/cross-packages leaves out:\n${missing}"
+          "It runs:\n  ${commands}")
+endif()
+
+# Each step failing in turn.
+set(passed_over "")
+foreach(command IN LISTS commands)
+  file(WRITE ${WORK}/fail.txt "${command}\n")
+  cross_packages(status)
+  if(status EQUAL 0)
+    string(APPEND passed_over "  ${command}\n")
+  endif()
+endforeach()
+file(REMOVE ${WORK}/fail.txt)
+if(passed_over)
+  message(FATAL_ERROR ".ci/cross-packages ended with status 0 though one of "
+          "these failed:\n${passed_over}")
+endif()
