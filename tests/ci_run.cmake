@@ -18,8 +18,10 @@ file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin)
 file(COPY ${SOURCE_DIR}/.ci/run DESTINATION ${WORK}/tree/.ci)
 set(log ${WORK}/log.txt)
 
-# A stub logs its name and arguments, one line, and fails when that line is
-# the one in the file fail.txt.
+# A stub logs its name and arguments, one line, after the target .ci/run
+# gives it (LISTAS_TARGET, unset around the run: the suite of a cross build
+# runs this too), and fails when that line is the one in the file
+# fail.txt.
 set(stub
     [=[#!/bin/sh
 line="${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*"
@@ -42,8 +44,9 @@ endforeach()
 function(ci_run out_status)
   file(REMOVE ${log})
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}" bash
-            ${WORK}/tree/.ci/run OUTPUT_QUIET ERROR_QUIET
+    COMMAND ${CMAKE_COMMAND} -E env --unset=LISTAS_TARGET
+            "PATH=${WORK}/bin:$ENV{PATH}" bash ${WORK}/tree/.ci/run OUTPUT_QUIET
+                                                                    ERROR_QUIET
     RESULT_VARIABLE status)
   set(${out_status} "${status}" PARENT_SCOPE)
 endfunction()
