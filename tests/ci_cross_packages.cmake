@@ -17,24 +17,14 @@ file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin ${WORK}/tmp)
 file(COPY ${SOURCE_DIR}/.ci/cross-packages DESTINATION ${WORK}/tree/.ci)
 set(log ${WORK}/log.txt)
 
-# A stub logs its name and arguments, one line, and fails when that line is
-# the one in the file fail.txt. git lists one file, which the script copies.
-set(stub
-    [=[#!/bin/sh
-line="NAME $*"
-[ NAME != dpkg-buildpackage ] || line="$line DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS"
-echo "$line" >>"LOG"
-[ NAME != git ] || printf '.ci/cross-packages\0'
-[ "$line" != "$(cat "FAIL" 2>/dev/null)" ]
-]=])
-string(REPLACE "LOG" "${log}" stub "${stub}")
-string(REPLACE "FAIL" "${WORK}/fail.txt" stub "${stub}")
-foreach(name IN ITEMS git dpkg-buildpackage lintian)
-  string(REPLACE "NAME" "${name}" text "${stub}")
-  file(CONFIGURE OUTPUT ${WORK}/bin/${name} CONTENT "${text}" @ONLY)
-  file(CHMOD ${WORK}/bin/${name} PERMISSIONS OWNER_READ OWNER_WRITE
-       OWNER_EXECUTE)
-endforeach()
+# A stub logs its name and arguments, dpkg-buildpackage also the
+# DEB_BUILD_OPTIONS it is given; git lists one file, which the script
+# copies.
+include(${CMAKE_CURRENT_LIST_DIR}/stubs.cmake)
+stub(${WORK}/bin/git git "NAME $*" "printf '.ci/cross-packages\\0'")
+stub(${WORK}/bin/dpkg-buildpackage dpkg-buildpackage
+     "NAME $* DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS")
+stub(${WORK}/bin/lintian lintian "NAME $*")
 
 function(cross_packages out_status)
   file(REMOVE ${log})
@@ -88,17 +78,4 @@ if(missing)
           "It runs:\n  ${commands}")
 endif()
 
-# Each step failing in turn.
-set(passed_over "")
-foreach(command IN LISTS commands)
-  file(WRITE ${WORK}/fail.txt "${command}\n")
-  cross_packages(status)
-  if(status EQUAL 0)
-    string(APPEND passed_over "  ${command}\n")
-  endif()
-endforeach()
-file(REMOVE ${WORK}/fail.txt)
-if(passed_over)
-  message(FATAL_ERROR ".ci/cross-packages ended with status 0 though one of "
-          "these failed:\n${passed_over}")
-endif()
+fail_each_in_turn(cross_packages .ci/cross-packages ${commands})

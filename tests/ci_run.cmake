@@ -18,27 +18,16 @@ file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin)
 file(COPY ${SOURCE_DIR}/.ci/run DESTINATION ${WORK}/tree/.ci)
 set(log ${WORK}/log.txt)
 
-# A stub logs its name and arguments, one line, after the target .ci/run
-# gives it (LISTAS_TARGET, unset around the run: the suite of a cross build
-# runs this too), and fails when that line is the one in the file
-# fail.txt.
-set(stub
-    [=[#!/bin/sh
-line="${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*"
-echo "$line" >>"LOG"
-[ "$line" != "$(cat "FAIL" 2>/dev/null)" ]
-]=])
-string(REPLACE "LOG" "${log}" stub "${stub}")
-string(REPLACE "FAIL" "${WORK}/fail.txt" stub "${stub}")
+include(${CMAKE_CURRENT_LIST_DIR}/stubs.cmake)
+# A stub logs its name and arguments after the target .ci/run gives it
+# (LISTAS_TARGET, unset around the run: the suite of a cross build runs this
+# too).
+set(line [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*]=])
 foreach(name IN ITEMS cmake ctest python3)
-  string(REPLACE "NAME" "${name}" text "${stub}")
-  file(CONFIGURE OUTPUT ${WORK}/bin/${name} CONTENT "${text}" @ONLY)
-  file(CHMOD ${WORK}/bin/${name} PERMISSIONS OWNER_READ OWNER_WRITE
-       OWNER_EXECUTE)
+  stub(${WORK}/bin/${name} ${name} "${line}")
 endforeach()
 foreach(name IN ITEMS install cross-packages fresh-machine)
-  string(REPLACE "NAME" ".ci/${name}" text "${stub}")
-  file(CONFIGURE OUTPUT ${WORK}/tree/.ci/${name} CONTENT "${text}" @ONLY)
+  stub(${WORK}/tree/.ci/${name} .ci/${name} "${line}")
 endforeach()
 
 function(ci_run out_status)
@@ -122,17 +111,4 @@ if(missing)
   message(FATAL_ERROR ".ci/run leaves out:\n${missing}It runs:\n  ${commands}")
 endif()
 
-# Each step failing in turn.
-set(passed_over "")
-foreach(command IN LISTS commands)
-  file(WRITE ${WORK}/fail.txt "${command}\n")
-  ci_run(status)
-  if(status EQUAL 0)
-    string(APPEND passed_over "  ${command}\n")
-  endif()
-endforeach()
-file(REMOVE ${WORK}/fail.txt)
-if(passed_over)
-  message(FATAL_ERROR ".ci/run ended with status 0 though one of these "
-          "failed:\n${passed_over}")
-endif()
+fail_each_in_turn(ci_run .ci/run ${commands})
