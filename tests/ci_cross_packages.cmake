@@ -5,7 +5,8 @@
 # - Run with none failing, it ends with status 0, having built the packages
 #   with their tests (no nocheck) for each Linux target of cmake/toolchains/
 #   (those that include debian-cross.cmake) and run lintian, failing on
-#   information, on what each made.
+#   information, on what each made; or said, by name and with a reason,
+#   that it skipped that target on this machine.
 # - Run again with each of those commands failing in turn, it ends with a
 #   status other than 0: no failing step is passed over.
 #
@@ -30,10 +31,10 @@ function(cross_packages out_status)
   file(REMOVE ${log})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}"
-            TMPDIR=${WORK}/tmp bash ${WORK}/tree/.ci/cross-packages OUTPUT_QUIET
-                                                                    ERROR_QUIET
-    RESULT_VARIABLE status)
+            TMPDIR=${WORK}/tmp bash ${WORK}/tree/.ci/cross-packages
+    OUTPUT_VARIABLE out ERROR_QUIET RESULT_VARIABLE status)
   set(${out_status} "${status}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
 endfunction()
 
 cross_packages(status)
@@ -65,6 +66,11 @@ foreach(toolchain IN LISTS toolchains)
       set(checked ON)
     endif()
   endforeach()
+  if(out MATCHES "(^|\n)${arch}: skipped: [^\n]+")
+    string(STRIP "${CMAKE_MATCH_0}" skipped)
+    message(STATUS "${skipped}")
+    continue()
+  endif()
   if(NOT built)
     string(APPEND missing "  ${arch}: the packages built with their tests\n")
   endif()

@@ -6,7 +6,8 @@
 #   every workflow of CMakePresets.json but run and bench: the workflow
 #   itself, or each of its steps (cmake --preset, cmake --build --preset,
 #   ctest --preset); the cross workflow once for each target of
-#   cmake/toolchains/ (the files that no other one includes).
+#   cmake/toolchains/ (the files that no other one includes), and the
+#   toolchain workflow once for each file of tests/toolchains/.
 # - Run again with each of those commands failing in turn, it ends with a
 #   status other than 0: no failing step is passed over.
 #
@@ -19,10 +20,12 @@ file(COPY ${SOURCE_DIR}/.ci/run DESTINATION ${WORK}/tree/.ci)
 set(log ${WORK}/log.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/stubs.cmake)
-# A stub logs its name and arguments after the target .ci/run gives it
-# (LISTAS_TARGET, unset around the run: the suite of a cross build runs this
-# too).
-set(line [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*]=])
+# A stub logs its name and arguments after the target or toolchain file
+# .ci/run gives it (LISTAS_TARGET, LISTAS_TOOLCHAIN, unset around the run:
+# the suite of a cross build runs this too).
+set(line
+    [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }${LISTAS_TOOLCHAIN:+LISTAS_TOOLCHAIN=$LISTAS_TOOLCHAIN }NAME $*]=]
+)
 foreach(name IN ITEMS cmake ctest python3)
   stub(${WORK}/bin/${name} ${name} "${line}")
 endforeach()
@@ -34,8 +37,8 @@ function(ci_run out_status)
   file(REMOVE ${log})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=LISTAS_TARGET
-            "PATH=${WORK}/bin:$ENV{PATH}" bash ${WORK}/tree/.ci/run OUTPUT_QUIET
-                                                                    ERROR_QUIET
+            --unset=LISTAS_TOOLCHAIN "PATH=${WORK}/bin:$ENV{PATH}" bash
+            ${WORK}/tree/.ci/run OUTPUT_QUIET ERROR_QUIET
     RESULT_VARIABLE status)
   set(${out_status} "${status}" PARENT_SCOPE)
 endfunction()
@@ -55,8 +58,14 @@ foreach(i RANGE ${last})
   string(JSON name GET "${presets}" workflowPresets ${i} name)
   if(name MATCHES "^(run|bench)$")
     continue()
-  elseif(name STREQUAL "cross")
-    file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+  elseif(name MATCHES "^(cross|toolchain)$")
+    if(name STREQUAL "cross")
+      set(variable LISTAS_TARGET)
+      file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+    else()
+      set(variable LISTAS_TOOLCHAIN)
+      file(GLOB toolchains ${SOURCE_DIR}/tests/toolchains/*.cmake)
+    endif()
     set(targets "")
     set(included "")
     foreach(toolchain IN LISTS toolchains)
@@ -69,10 +78,10 @@ foreach(i RANGE ${last})
     endforeach()
     list(REMOVE_ITEM targets ${included})
     foreach(target IN LISTS targets)
-      set(wanted "LISTAS_TARGET=${target} cmake --workflow --preset cross")
+      set(wanted "${variable}=${target} cmake --workflow --preset ${name}")
       if(NOT "${wanted} --fresh" IN_LIST commands AND NOT wanted IN_LIST
                                                       commands)
-        string(APPEND missing "  workflow cross for ${target}\n")
+        string(APPEND missing "  workflow ${name} for ${target}\n")
       endif()
     endforeach()
     continue()

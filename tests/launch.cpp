@@ -1,5 +1,7 @@
 // Runs a program the way some of the demo's tests need it run, and exits as
-// it did: with its status, or 128 plus the signal that ended it.
+// it did: with its status, or 128 plus the signal that ended it, SIGPIPE
+// and SIGXFSZ by the numbers most Linux targets give them (141 and 153),
+// as MIPS numbers SIGXFSZ 31.
 //
 //   launch [--stdout=closed|closed-pipe] [--address-space=KIB]
 //          [--file-size=BYTES] -- PROGRAM ...
@@ -16,6 +18,7 @@
 //                      (as ulimit -f does, in bytes).
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +27,16 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+static int signal_status(int sig) {
+  if (sig == SIGPIPE) {
+    return 128 + 13;
+  }
+  if (sig == SIGXFSZ) {
+    return 128 + 25;
+  }
+  return 128 + sig;
+}
 
 int main(int argc, char **argv) {
   std::string out = "inherited";
@@ -95,5 +108,6 @@ int main(int argc, char **argv) {
     std::perror("launch: waitpid");
     return 125;
   }
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  return WIFSIGNALED(status) ? signal_status(WTERMSIG(status))
+                             : WEXITSTATUS(status);
 }

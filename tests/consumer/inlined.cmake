@@ -38,6 +38,11 @@ foreach(library IN ITEMS ${shared} liblistas.a)
   foreach(line IN LISTS lines)
     if(line MATCHES "^[0-9a-f]+ <([^>]+)>:$")
       set(function ${CMAKE_MATCH_1})
+    elseif(line MATCHES "R_MIPS_GPREL16[ \t]+([a-z_]+)$" AND CMAKE_MATCH_1
+                                                             STREQUAL function)
+      # MIPS's 64-bit code finds its global pointer from its own address,
+      # which the relocation names: no call.
+      continue()
     elseif(line MATCHES "R_[A-Z0-9_]+[ \t]+${public}([^.a-z_]|$)"
            OR (line MATCHES "elem_get_id" AND NOT function MATCHES
                                               "^elem_get_id"))

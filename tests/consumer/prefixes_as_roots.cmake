@@ -1,0 +1,9 @@
+# Read after each project() of a consumer project: the prefixes that the
+# test names in CMAKE_PREFIX_PATH are roots of the search too. CMake does not
+# re-root a folder already under a root, so find_package, find_library and
+# pkg_check_modules search those prefixes as they stand, where a toolchain
+# file's CMAKE_FIND_ROOT_PATH_MODE_* ONLY would have them looked for under
+# its own root alone. Nothing else is added to the search.
+if(CMAKE_CROSSCOMPILING)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
+endif()
