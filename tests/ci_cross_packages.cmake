@@ -45,6 +45,11 @@ endif()
 file(STRINGS ${log} commands)
 
 # Each Linux target: its packages built with their tests, then lintian.
+find_program(APT_CACHE apt-cache)
+if(NOT APT_CACHE)
+  message(FATAL_ERROR "apt-cache was not found, which tells whether a "
+          "skipped architecture has packages: install apt")
+endif()
 file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
 set(missing "")
 foreach(toolchain IN LISTS toolchains)
@@ -67,8 +72,16 @@ foreach(toolchain IN LISTS toolchains)
     endif()
   endforeach()
   if(out MATCHES "(^|\n)${arch}: skipped: [^\n]+")
+    # A skip holds where this machine's apt sources have no C library of
+    # the architecture to depend on.
     string(STRIP "${CMAKE_MATCH_0}" skipped)
-    message(STATUS "${skipped}")
+    execute_process(COMMAND ${APT_CACHE} show libc6:${arch}
+                    RESULT_VARIABLE absent OUTPUT_QUIET ERROR_QUIET)
+    if(absent)
+      message(STATUS "${skipped}")
+      continue()
+    endif()
+    string(APPEND missing "  ${arch}, though apt has its libc6: ${skipped}\n")
     continue()
   endif()
   if(NOT built)
