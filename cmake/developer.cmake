@@ -67,6 +67,11 @@ function(listas_skip test)
   set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
 endfunction()
 
+# The checks' tools are Debian's, as a fresh machine has them, before any
+# that PATH names first (a version manager's shims, a pip install in
+# ~/.local/bin); a cache variable (-DLISTAS_PYTHON=...) still names another.
+list(PREPEND CMAKE_PROGRAM_PATH /usr/bin)
+
 if(LISTAS_BUILD_TESTS)
   add_subdirectory(tests)
 endif()
