@@ -1,7 +1,8 @@
 # Stubs for a CI script's tools, and the run of that script with each of
-# them failing in turn, for ci_run.cmake and ci_cross_packages.cmake. A
-# stub appends one line to WORK/log.txt (its name and arguments, shaped by
-# the caller) and fails when that line is the one in WORK/fail.txt.
+# them failing in turn, for ci_run.cmake, ci_cross_packages.cmake and
+# ci_fresh_machine.cmake. A stub appends one line to WORK/log.txt (its name
+# and arguments, shaped by the caller) and fails when that line is the one
+# in WORK/fail.txt.
 
 # stub(PATH NAME LINE [EXTRA]): the stub at PATH; LINE is the shell words of
 # the line it logs, in which NAME stands for its name; EXTRA, shell lines
