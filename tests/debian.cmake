@@ -6,7 +6,10 @@
 # files promise; hardening-check passes the binaries, which have no run
 # path; the autopkgtest passes against the unpacked packages and tarball,
 # reading their files alone, and fails when what it expects differs;
-# lintian --pedantic finds nothing, information included.
+# lintian --pedantic finds nothing, information included. Each tool, on the
+# same command line, must also refuse an input made to fail it: reprotest a
+# build that writes its own path, hardening-check a program without any one
+# protection, lintian a package whose one tag is information.
 #
 #   cmake -DSOURCE_DIR=<source> -DWORK=<scratch> -DVERSION=<version>
 #         -P debian.cmake
@@ -77,6 +80,18 @@ foreach(what IN ITEMS packages tarball)
       --store-dir=${WORK}/reprotest-${what} -c "${build}" ${source}
       "${artifacts}" -- null)
 endforeach()
+# The same reprotest must refuse a build that writes its own build path.
+set(decoy ${WORK}/reprotest-decoy)
+file(WRITE ${decoy}/source/README "Its build writes the folder it runs in.\n")
+execute_process(
+  COMMAND ${REPROTEST} --vary=${vary} --min-cpus=${cores}
+          --store-dir=${decoy}/store -c "pwd >path.txt" ${decoy}/source path.txt
+          -- null RESULT_VARIABLE status OUTPUT_VARIABLE report
+  ERROR_VARIABLE report)
+if(status EQUAL 0)
+  message(FATAL_ERROR "reprotest --vary=${vary} passed a build that writes "
+          "its own build path: it would not see one in the packages")
+endif()
 
 # ---- What each package holds ---------------------------------------------------
 #
@@ -187,6 +202,47 @@ if(help MATCHES "--nobranchprotection" AND NOT arch STREQUAL "arm64")
   list(APPEND hardening --nobranchprotection)
 endif()
 run(${HARDENING_CHECK} ${hardening} ${binaries})
+# The same check must refuse a program that lacks any one protection: a
+# small C program built with dpkg's hardened flags passes, and fails with
+# each protection taken away in turn.
+set(probe ${WORK}/hardening)
+file(MAKE_DIRECTORY ${probe})
+file(WRITE ${probe}/probe.c
+     "#include <stdio.h>\n#include <string.h>\n"
+     "int main(int argc, char **argv) {\n  char name[64];\n"
+     "  strcpy(name, argv[0]);\n  printf(\"%s %d\\n\", name, argc);\n"
+     "  return 0;\n}\n")
+set(flags "")
+foreach(kind IN ITEMS CPPFLAGS CFLAGS LDFLAGS)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+            dpkg-buildflags --get ${kind} OUTPUT_VARIABLE got
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(got UNIX_COMMAND "${got}")
+  list(APPEND flags ${got})
+endforeach()
+foreach(taken IN
+        ITEMS "|none" "-fno-stack-protector|the stack protector"
+              "-U_FORTIFY_SOURCE|the fortified functions"
+              "-Wl,-z,norelro|read-only relocations"
+              "-Wl,-z,lazy|immediate binding"
+              "-fno-PIE -no-pie|position independence")
+  string(REPLACE "|" ";" taken "${taken}")
+  list(GET taken 0 off)
+  list(GET taken 1 what)
+  separate_arguments(off UNIX_COMMAND "${off}")
+  run(${CC} ${flags} ${off} ${probe}/probe.c -o ${probe}/probe)
+  execute_process(
+    COMMAND ${HARDENING_CHECK} ${hardening} ${probe}/probe
+    RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(what STREQUAL "none" AND NOT status EQUAL 0)
+    message(FATAL_ERROR "hardening-check ${hardening} fails a program built "
+            "with dpkg's hardened flags (${flags}):\n${report}")
+  elseif(NOT what STREQUAL "none" AND status EQUAL 0)
+    message(FATAL_ERROR "hardening-check ${hardening} passes a program "
+            "without ${what}: it would pass the packages' binaries so")
+  endif()
+endforeach()
 execute_process(COMMAND ${READELF} -d ${binaries}
                 OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
 if(elf MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
@@ -272,6 +328,29 @@ endforeach()
 # Debian 13's calls it out of date, which is the one tag left unread.
 
 file(GLOB changes ${WORK}/build/listas_${VERSION}_*.changes)
-run(${LINTIAN} --pedantic --fail-on error,warning,info --display-info
-    --suppress-tags out-of-date-standards-version --tag-display-limit 0
-    ${changes})
+set(lintian ${LINTIAN} --pedantic --fail-on error,warning,info --display-info
+            --suppress-tags out-of-date-standards-version --tag-display-limit 0)
+run(${lintian} ${changes})
+# The same lintian must refuse a package whose one tag is information: the
+# demo's package again, its long description cut to one line
+# (extended-description-is-probably-too-short).
+set(decoy ${WORK}/lintian-decoy)
+file(MAKE_DIRECTORY ${decoy})
+file(GLOB deb ${WORK}/build/listas_${VERSION}_*.deb)
+run(${DPKG_DEB} -R ${deb} ${decoy}/tree)
+file(READ ${decoy}/tree/DEBIAN/control control)
+string(REGEX REPLACE "\nDescription:.*$" "" control "${control}")
+file(WRITE ${decoy}/tree/DEBIAN/control
+     "${control}\nDescription: demonstration of the lists\n Too short.\n")
+get_filename_component(name ${deb} NAME)
+run(${DPKG_DEB} -b ${decoy}/tree ${decoy}/${name})
+execute_process(COMMAND ${lintian} ${decoy}/${name} RESULT_VARIABLE status
+                OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT report MATCHES "I: listas: extended-description-is-probably-too-short")
+  message(FATAL_ERROR "lintian did not tag the decoy package as expected, "
+          "so it proves nothing of the options:\n${report}")
+elseif(status EQUAL 0)
+  message(FATAL_ERROR "lintian passed a package tagged at information "
+          "level: its options do not fail on information, as the packages' "
+          "check says they do:\n${report}")
+endif()
