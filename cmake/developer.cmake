@@ -61,10 +61,13 @@ endfunction()
 # Stands for a check that does not apply to this target, such as one that
 # needs valgrind under an emulator: a test that CTest reports as skipped,
 # with the reason (the words given, joined).
+# Each skip is kept, with its reason, for skips.as_documented.
 function(listas_skip test)
   string(JOIN "" reason ${ARGN})
   add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} -E echo "skipped: ${reason}")
   set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
+  string(REPLACE ";" "," reason "${reason}")
+  set_property(GLOBAL APPEND PROPERTY LISTAS_SKIPPED "${test}|${reason}")
 endfunction()
 
 # The checks' tools are Debian's, as a fresh machine has them, before any
@@ -83,4 +86,24 @@ if(LISTAS_BUILD_BENCH)
 endif()
 if(LISTAS_FUZZ)
   add_subdirectory(fuzz)
+endif()
+
+# What this build skipped, against the table of what a build of its kind
+# may skip and why.
+if(LISTAS_BUILD_TESTS)
+  if(NOT CMAKE_CROSSCOMPILING)
+    set(kind native)
+  elseif(WIN32)
+    set(kind wine)
+  else()
+    set(kind qemu)
+  endif()
+  get_property(skipped GLOBAL PROPERTY LISTAS_SKIPPED)
+  string(REPLACE ";" "\n" skipped "${skipped}")
+  file(WRITE ${PROJECT_BINARY_DIR}/skipped.txt "${skipped}\n")
+  add_test(NAME skips.as_documented
+           COMMAND ${CMAKE_COMMAND} -DKIND=${kind}
+                   -DSKIPPED=${PROJECT_BINARY_DIR}/skipped.txt
+                   -DTABLE=${PROJECT_SOURCE_DIR}/tests/skipped.txt -P
+                   ${PROJECT_SOURCE_DIR}/tests/skips.cmake)
 endif()
