@@ -16,7 +16,6 @@ cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin ${WORK}/tmp)
 file(COPY ${SOURCE_DIR}/.ci/cross-packages DESTINATION ${WORK}/tree/.ci)
-set(log ${WORK}/log.txt)
 
 # A stub logs its name and arguments, dpkg-buildpackage also the
 # DEB_BUILD_OPTIONS it is given; git lists one file, which the script
@@ -27,22 +26,11 @@ stub(${WORK}/bin/dpkg-buildpackage dpkg-buildpackage
      "NAME $* DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS")
 stub(${WORK}/bin/lintian lintian "NAME $*")
 
-function(cross_packages out_status)
-  file(REMOVE ${log})
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}"
-            TMPDIR=${WORK}/tmp bash ${WORK}/tree/.ci/cross-packages
-    OUTPUT_VARIABLE out ERROR_QUIET RESULT_VARIABLE status)
-  set(${out_status} "${status}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
-
-cross_packages(status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR ".ci/cross-packages with every step passing ended "
-          "with ${status}")
-endif()
-file(STRINGS ${log} commands)
+macro(cross_packages out_status)
+  stubbed_run(${out_status} ENV TMPDIR=${WORK}/tmp COMMAND
+              ${WORK}/tree/.ci/cross-packages)
+endmacro()
+passing_run(cross_packages .ci/cross-packages commands)
 
 # Each Linux target: its packages built with their tests, then lintian.
 find_program(APT_CACHE apt-cache)
@@ -91,10 +79,6 @@ foreach(toolchain IN LISTS toolchains)
     string(APPEND missing "  ${arch}: lintian, failing on information\n")
   endif()
 endforeach()
-if(missing)
-  string(REPLACE ";" "\n  " commands "${commands}")
-  message(FATAL_ERROR ".ci/cross-packages leaves out:\n${missing}"
-          "It runs:\n  ${commands}")
-endif()
+left_out(.ci/cross-packages "${missing}" ${commands})
 
 fail_each_in_turn(cross_packages .ci/cross-packages ${commands})

@@ -18,7 +18,6 @@ cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin)
 file(COPY ${SOURCE_DIR}/.ci/fresh-machine DESTINATION ${WORK}/tree/.ci)
-set(log ${WORK}/log.txt)
 set(bin ${WORK}/bin)
 
 include(${CMAKE_CURRENT_LIST_DIR}/stubs.cmake)
@@ -89,22 +88,11 @@ string(REPLACE "@WORK@" "${WORK}" text "${text}")
 file(WRITE ${bin}/chroot "${text}")
 file(CHMOD ${bin}/chroot PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-function(fresh_machine out_status)
-  file(REMOVE ${log})
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "PATH=${bin}:$ENV{PATH}" bash
-            ${WORK}/tree/.ci/fresh-machine ${WORK}/fresh OUTPUT_VARIABLE out
-    ERROR_VARIABLE out RESULT_VARIABLE status)
-  set(${out_status} "${status}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
-
-fresh_machine(status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR ".ci/fresh-machine with every step passing ended "
-          "with ${status}:\n${out}")
-endif()
-file(STRINGS ${log} commands)
+macro(fresh_machine out_status)
+  stubbed_run(${out_status} COMMAND ${WORK}/tree/.ci/fresh-machine
+              ${WORK}/fresh)
+endmacro()
+passing_run(fresh_machine .ci/fresh-machine commands)
 
 set(missing "")
 foreach(
@@ -133,11 +121,7 @@ foreach(
     string(APPEND missing "  ${wanted}\n")
   endif()
 endforeach()
-if(missing)
-  string(REPLACE ";" "\n  " commands "${commands}")
-  message(FATAL_ERROR ".ci/fresh-machine leaves out:\n${missing}"
-          "It runs:\n  ${commands}")
-endif()
+left_out(.ci/fresh-machine "${missing}" ${commands})
 
 list(REMOVE_DUPLICATES commands)
 # The script reads id's answer alone, and leaves a failed umount be.

@@ -17,7 +17,6 @@ cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin)
 file(COPY ${SOURCE_DIR}/.ci/run DESTINATION ${WORK}/tree/.ci)
-set(log ${WORK}/log.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/stubs.cmake)
 # A stub logs its name and arguments after the target or toolchain file
@@ -33,21 +32,11 @@ foreach(name IN ITEMS install cross-packages fresh-machine)
   stub(${WORK}/tree/.ci/${name} .ci/${name} "${line}")
 endforeach()
 
-function(ci_run out_status)
-  file(REMOVE ${log})
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=LISTAS_TARGET
-            --unset=LISTAS_TOOLCHAIN "PATH=${WORK}/bin:$ENV{PATH}" bash
-            ${WORK}/tree/.ci/run OUTPUT_QUIET ERROR_QUIET
-    RESULT_VARIABLE status)
-  set(${out_status} "${status}" PARENT_SCOPE)
-endfunction()
-
-ci_run(status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR ".ci/run with every step passing ended with ${status}")
-endif()
-file(STRINGS ${log} commands)
+macro(ci_run out_status)
+  stubbed_run(${out_status} ENV --unset=LISTAS_TARGET --unset=LISTAS_TOOLCHAIN
+              COMMAND ${WORK}/tree/.ci/run)
+endmacro()
+passing_run(ci_run .ci/run commands)
 
 # Every workflow but run and bench, or each of its steps.
 file(READ ${SOURCE_DIR}/CMakePresets.json presets)
@@ -115,9 +104,6 @@ foreach(i RANGE ${last})
     endif()
   endforeach()
 endforeach()
-if(missing)
-  string(REPLACE ";" "\n  " commands "${commands}")
-  message(FATAL_ERROR ".ci/run leaves out:\n${missing}It runs:\n  ${commands}")
-endif()
+left_out(.ci/run "${missing}" ${commands})
 
 fail_each_in_turn(ci_run .ci/run ${commands})

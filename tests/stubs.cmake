@@ -35,3 +35,42 @@ function(fail_each_in_turn run what)
             "failed:\n${passed_over}")
   endif()
 endfunction()
+
+# stubbed_run(OUT_STATUS [ENV <variable=value|--unset=variable>...]
+#             COMMAND <script> [<argument>...]): bash runs the script, with
+# the stubs of WORK/bin first in PATH and the log emptied first; sets
+# OUT_STATUS to its status and out to what it printed.
+function(stubbed_run out_status)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENV;COMMAND")
+  file(REMOVE ${WORK}/log.txt)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${arg_ENV} "PATH=${WORK}/bin:$ENV{PATH}"
+            bash ${arg_COMMAND} OUTPUT_VARIABLE out ERROR_VARIABLE out
+    RESULT_VARIABLE status)
+  set(${out_status} "${status}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# passing_run(RUN WHAT OUT_COMMANDS): RUN(status), with no stub failing,
+# must end with status 0; OUT_COMMANDS is set to the lines the stubs
+# logged.
+function(passing_run run what out_commands)
+  cmake_language(CALL ${run} status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} with every step passing ended with "
+            "${status}:\n${out}")
+  endif()
+  file(STRINGS ${WORK}/log.txt commands)
+  set(${out_commands} "${commands}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# left_out(WHAT MISSING COMMAND...): fails, when MISSING is not empty,
+# naming what WHAT left out and every COMMAND it ran.
+function(left_out what missing)
+  if(missing)
+    string(REPLACE ";" "\n  " commands "${ARGN}")
+    message(FATAL_ERROR "${what} leaves out:\n${missing}"
+            "It runs:\n  ${commands}")
+  endif()
+endfunction()
