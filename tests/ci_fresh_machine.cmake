@@ -89,8 +89,9 @@ file(WRITE ${bin}/chroot "${text}")
 file(CHMOD ${bin}/chroot PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 macro(fresh_machine out_status)
-  stubbed_run(${out_status} COMMAND ${WORK}/tree/.ci/fresh-machine
-              ${WORK}/fresh)
+  # (LISTAS_TARGET unset: a cross build's suite runs this too.)
+  stubbed_run(${out_status} ENV --unset=LISTAS_TARGET --unset=LISTAS_TOOLCHAIN
+              COMMAND ${WORK}/tree/.ci/fresh-machine ${WORK}/fresh)
 endmacro()
 passing_run(fresh_machine .ci/fresh-machine commands)
 
