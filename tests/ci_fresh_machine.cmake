@@ -7,7 +7,7 @@
 # bash -euo pipefail, so that what a step does with a failing command shows.
 # - Run with none failing, it ends with status 0, having made both roots
 #   and run in them the Quick start, CI's packages, lint and valgrind, the
-#   workflows, Debian 13's cross steps, the source package's build and the
+#   workflows, the cross steps, the source package's build and the
 #   autopkgtest.
 # - Run again with each of those commands failing in turn, it ends with a
 #   status other than 0: no failing step is passed over.
@@ -112,7 +112,7 @@ foreach(
         "apt-get build-dep -y "
         "dpkg-buildpackage -us -uc -b"
         "autopkgtest "
-        # Debian 13's cross steps.
+        # The other targets' steps, in one root or the other.
         "LISTAS_TARGET=riscv64 cmake --workflow --preset cross --fresh"
         "LISTAS_TARGET=win64 cmake --workflow --preset cross --fresh"
         ".ci/cross-packages riscv64")
