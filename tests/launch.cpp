@@ -1,7 +1,7 @@
 // Runs a program the way some of the demo's tests need it run, and exits as
-// it did: with its status, or 128 plus the signal that ended it, SIGPIPE
-// and SIGXFSZ by the numbers most Linux targets give them (141 and 153),
-// as MIPS numbers SIGXFSZ 31.
+// it did: with its status, or 128 plus the signal that ended it; SIGPIPE
+// and SIGXFSZ are 141 and 153 on every target, though MIPS numbers
+// SIGXFSZ 31.
 //
 //   launch [--stdout=closed|closed-pipe] [--address-space=KIB]
 //          [--file-size=BYTES] -- PROGRAM ...
