@@ -29,7 +29,7 @@ stub(
   ${bin}/apt-get
   apt-get
   "NAME $*"
-  [=[[ "$1" != indextargets ] || echo "http://mirror/debian $(sed -n 's/^VERSION_CODE[N]AME=//p' /etc/os-release) main"]=]
+  [=[[ "$1" != indextargets ] || echo "file:/srv/mirror/debian $(sed -n 's/^VERSION_CODE[N]AME=//p' /etc/os-release) main"]=]
 )
 stub(
   ${bin}/mmdebstrap
