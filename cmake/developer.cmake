@@ -104,6 +104,6 @@ if(LISTAS_BUILD_TESTS)
   add_test(NAME skips.as_documented
            COMMAND ${CMAKE_COMMAND} -DKIND=${kind}
                    -DSKIPPED=${PROJECT_BINARY_DIR}/skipped.txt
-                   -DTABLE=${PROJECT_SOURCE_DIR}/tests/skipped.txt -P
-                   ${PROJECT_SOURCE_DIR}/tests/skips.cmake)
+                   -DTABLE=${PROJECT_SOURCE_DIR}/tests/support/skipped.txt -P
+                   ${PROJECT_SOURCE_DIR}/tests/support/check-skips.cmake)
 endif()

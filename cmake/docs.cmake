@@ -14,14 +14,14 @@ string(TIMESTAMP LISTAS_DATE "%Y-%m-%d" UTC)
 # listas(1) shows the demo's transcript as its test expects it, each line
 # escaped for roff: a backslash as \e, and a line that roff would take for
 # a request (a leading . or ') guarded by \&.
-file(READ ${PROJECT_SOURCE_DIR}/tests/demo_transcript.txt LISTAS_TRANSCRIPT)
+file(READ ${PROJECT_SOURCE_DIR}/tests/demo/transcript.txt LISTAS_TRANSCRIPT)
 string(REGEX REPLACE "\n$" "" LISTAS_TRANSCRIPT "${LISTAS_TRANSCRIPT}")
 string(REPLACE "\\" "\\e" LISTAS_TRANSCRIPT "${LISTAS_TRANSCRIPT}")
 string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" LISTAS_TRANSCRIPT
                      "${LISTAS_TRANSCRIPT}")
 set_property(
   DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                            ${PROJECT_SOURCE_DIR}/tests/demo_transcript.txt)
+                            ${PROJECT_SOURCE_DIR}/tests/demo/transcript.txt)
 configure_file(${PROJECT_SOURCE_DIR}/docs/listas.1.in
                ${listas_docs_dir}/listas.1 @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/docs/Doxyfile.in

@@ -114,10 +114,14 @@ if(listas_format)
                     COMMENT "Checking the format of the sources")
 endif()
 
-# The shell scripts: CI's and the autopkgtest's.
+# The shell scripts: CI's, the autopkgtest's and the tests' own (*.sh, and
+# the templates of scripts, *.sh.in).
 set(listas_shell_scripts .ci/cross-packages .ci/fresh-machine .ci/install
-                         .ci/run debian/tests/build-and-run)
+                         .ci/run .ci/targets debian/tests/build-and-run)
 list(TRANSFORM listas_shell_scripts PREPEND ${PROJECT_SOURCE_DIR}/)
+file(GLOB_RECURSE listas_test_scripts CONFIGURE_DEPENDS LIST_DIRECTORIES false
+     ${PROJECT_SOURCE_DIR}/tests/*.sh ${PROJECT_SOURCE_DIR}/tests/*.sh.in)
+list(APPEND listas_shell_scripts ${listas_test_scripts})
 find_program(SHELLCHECK shellcheck)
 if(SHELLCHECK)
   add_test(NAME lint.shellcheck COMMAND ${SHELLCHECK} ${listas_shell_scripts})

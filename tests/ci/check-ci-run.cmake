@@ -1,0 +1,114 @@
+# .ci/run itself, with stubs in place of what it runs: cmake, ctest and
+# python3 on PATH, .ci/install, .ci/cross-packages and .ci/fresh-machine
+# beside it, each of them writing its command line to a log and failing
+# when told to.
+# - Run with none failing, it ends with status 0, and its commands cover
+#   every workflow of CMakePresets.json but run and bench: the workflow
+#   itself, or each of its steps (cmake --preset, cmake --build --preset,
+#   ctest --preset); the cross workflow once for each target of
+#   cmake/toolchains/ (the files that no other one includes), and the
+#   toolchain workflow once for each file of tests/toolchains/.
+# - Run again with each of those commands failing in turn, it ends with a
+#   status other than 0: no failing step is passed over.
+#
+#   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P check-ci-run.cmake
+
+cmake_policy(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin)
+file(COPY ${SOURCE_DIR}/.ci/run DESTINATION ${WORK}/tree/.ci)
+# What it reads the targets from: .ci/targets, cmake/toolchains/ and
+# tests/toolchains/.
+file(COPY ${SOURCE_DIR}/.ci/targets DESTINATION ${WORK}/tree/.ci)
+file(COPY ${SOURCE_DIR}/cmake/toolchains DESTINATION ${WORK}/tree/cmake)
+file(COPY ${SOURCE_DIR}/tests/toolchains DESTINATION ${WORK}/tree/tests)
+
+include(${CMAKE_CURRENT_LIST_DIR}/stub-functions.cmake)
+# A stub logs its name and arguments after the target or toolchain file
+# .ci/run gives it (LISTAS_TARGET, LISTAS_TOOLCHAIN, unset around the run:
+# the suite of a cross build runs this too).
+set(line
+    [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }${LISTAS_TOOLCHAIN:+LISTAS_TOOLCHAIN=$LISTAS_TOOLCHAIN }NAME $*]=]
+)
+foreach(name IN ITEMS cmake ctest python3)
+  stub(${WORK}/bin/${name} ${name} "${line}")
+endforeach()
+foreach(name IN ITEMS install cross-packages fresh-machine)
+  stub(${WORK}/tree/.ci/${name} .ci/${name} "${line}")
+endforeach()
+
+macro(ci_run out_status)
+  stubbed_run(${out_status} ENV --unset=LISTAS_TARGET --unset=LISTAS_TOOLCHAIN
+              COMMAND ${WORK}/tree/.ci/run)
+endmacro()
+passing_run(ci_run .ci/run commands)
+
+# Every workflow but run and bench, or each of its steps.
+file(READ ${SOURCE_DIR}/CMakePresets.json presets)
+string(JSON count LENGTH "${presets}" workflowPresets)
+math(EXPR last "${count} - 1")
+set(missing "")
+foreach(i RANGE ${last})
+  string(JSON name GET "${presets}" workflowPresets ${i} name)
+  if(name MATCHES "^(run|bench)$")
+    continue()
+  elseif(name MATCHES "^(cross|toolchain)$")
+    if(name STREQUAL "cross")
+      set(variable LISTAS_TARGET)
+      file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+    else()
+      set(variable LISTAS_TOOLCHAIN)
+      file(GLOB toolchains ${SOURCE_DIR}/tests/toolchains/*.cmake)
+    endif()
+    set(targets "")
+    set(included "")
+    foreach(toolchain IN LISTS toolchains)
+      get_filename_component(target ${toolchain} NAME_WE)
+      list(APPEND targets ${target})
+      file(STRINGS ${toolchain} includes REGEX "include\\(")
+      string(REGEX MATCHALL "[a-z0-9_-]+\\.cmake" includes "${includes}")
+      list(TRANSFORM includes REPLACE "\\.cmake$" "")
+      list(APPEND included ${includes})
+    endforeach()
+    list(REMOVE_ITEM targets ${included})
+    foreach(target IN LISTS targets)
+      set(wanted "${variable}=${target} cmake --workflow --preset ${name}")
+      if(NOT "${wanted} --fresh" IN_LIST commands AND NOT wanted IN_LIST
+                                                      commands)
+        string(APPEND missing "  workflow ${name} for ${target}\n")
+      endif()
+    endforeach()
+    continue()
+  endif()
+  if("cmake --workflow --preset ${name} --fresh" IN_LIST commands
+     OR "cmake --workflow --preset ${name}" IN_LIST commands)
+    continue()
+  endif()
+  string(JSON steps LENGTH "${presets}" workflowPresets ${i} steps)
+  math(EXPR last_step "${steps} - 1")
+  foreach(j RANGE ${last_step})
+    string(JSON type GET "${presets}" workflowPresets ${i} steps ${j} type)
+    string(JSON step GET "${presets}" workflowPresets ${i} steps ${j} name)
+    if(type STREQUAL "configure")
+      set(wanted "cmake --preset ${step}" "cmake --preset ${step} --fresh")
+    elseif(type STREQUAL "build")
+      set(wanted "cmake --build --preset ${step}")
+    elseif(type STREQUAL "test")
+      set(wanted "ctest --preset ${step}")
+    else()
+      set(wanted "cmake --workflow --preset ${name}")
+    endif()
+    set(found OFF)
+    foreach(command IN LISTS wanted)
+      if(command IN_LIST commands)
+        set(found ON)
+      endif()
+    endforeach()
+    if(NOT found)
+      string(APPEND missing "  workflow ${name}: its ${type} step ${step}\n")
+    endif()
+  endforeach()
+endforeach()
+left_out(.ci/run "${missing}" ${commands})
+
+fail_each_in_turn(ci_run .ci/run ${commands})

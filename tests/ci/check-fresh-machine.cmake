@@ -1,0 +1,154 @@
+# .ci/fresh-machine, with stubs in place of what it runs: mmdebstrap,
+# unshare, mount and chroot on PATH, and within the roots every command
+# that a step runs (cmake, ctest, python3, apt-get, dpkg-source,
+# dpkg-buildpackage, autopkgtest, and .ci/install and .ci/cross-packages
+# in the tree), each writing its command line to a log and failing when
+# told to. The chroot stub runs the step's script in the root's folders, as
+# bash -euo pipefail, so that what a step does with a failing command shows.
+# - Run with none failing, it ends with status 0, having made both roots
+#   and run in them the Quick start, CI's packages, lint and valgrind, the
+#   workflows, the cross steps, the source package's build and the
+#   autopkgtest.
+# - Run again with each of those commands failing in turn, it ends with a
+#   status other than 0: no failing step is passed over.
+#
+#   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P check-fresh-machine.cmake
+
+cmake_policy(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tree/.ci ${WORK}/bin)
+file(COPY ${SOURCE_DIR}/.ci/fresh-machine DESTINATION ${WORK}/tree/.ci)
+# What it reads the targets from: .ci/targets and cmake/toolchains/.
+file(COPY ${SOURCE_DIR}/.ci/targets DESTINATION ${WORK}/tree/.ci)
+file(COPY ${SOURCE_DIR}/cmake/toolchains DESTINATION ${WORK}/tree/cmake)
+set(bin ${WORK}/bin)
+
+include(${CMAKE_CURRENT_LIST_DIR}/stub-functions.cmake)
+# Root, as the script asks; this machine's release as its apt sources'
+# suite; an empty root from mmdebstrap; the README's Quick start as one
+# block.
+stub(${bin}/id id "NAME $*" "echo 0")
+stub(
+  ${bin}/apt-get
+  apt-get
+  "NAME $*"
+  [=[[ "$1" != indextargets ] || echo "file:/srv/mirror/debian $(sed -n 's/^VERSION_CODE[N]AME=//p' /etc/os-release) main"]=]
+)
+stub(
+  ${bin}/mmdebstrap
+  mmdebstrap
+  "NAME $*"
+  [=[cat >/dev/null; for a; do root=$prev; prev=$a; done; mkdir -p "$root/etc"]=]
+)
+stub(
+  ${bin}/python3
+  python3
+  "NAME $*"
+  [=[[ "$2" != --quick-start ] || echo 'cmake --workflow --preset run' >"$3/quick-start-1.sh"]=]
+)
+# What the steps leave for the next: the package workflow the source
+# package, dpkg-source its folders, dpkg-buildpackage the packages.
+set(made build/package/tests/release/debian/build)
+stub(
+  ${bin}/cmake
+  cmake
+  [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*]=]
+  "[ \"$*\" != '--workflow --preset package --fresh' ] || { mkdir -p ${made} && touch ${made}/listas_1.dsc ${made}/listas_1.tar.xz; }"
+)
+stub(${bin}/dpkg-source dpkg-source "NAME $*" [=[mkdir -p "$3"]=])
+stub(${bin}/dpkg-buildpackage dpkg-buildpackage "NAME $*"
+     "touch ../listas_1_all.deb")
+foreach(name IN ITEMS ctest autopkgtest)
+  stub(${bin}/${name} ${name} "NAME $*")
+endforeach()
+foreach(name IN ITEMS install cross-packages)
+  stub(${WORK}/tree/.ci/${name} .ci/${name} "NAME $*")
+endforeach()
+# unshare runs what it is given after --; mount and umount do nothing.
+stub(
+  ${bin}/unshare
+  unshare
+  "NAME $1 $2 $3"
+  [=[while [ "$1" != -- ] && [ "$1" != true ]; do shift; done; [ "$1" = true ] || { shift; "$@"; } || exit]=]
+)
+stub(${bin}/mount mount "NAME")
+stub(${bin}/umount umount "NAME")
+# chroot ROOT env -i ... bash -c SCRIPT: the script in ROOT's folders.
+file(
+  WRITE ${bin}/chroot
+  [=[#!/bin/sh
+root=$1
+for a; do script=$a; done
+echo "chroot" >>"@WORK@/log.txt"
+[ "chroot" != "$(cat "@WORK@/fail.txt" 2>/dev/null)" ] || exit 1
+mkdir -p "$root/tmp"
+script=$(printf '%s\n' "$script" |
+  sed -e "s# /\(work/main\|src\|tmp/\)# $root/\1#g")
+PATH="@WORK@/bin:$PATH" exec bash -c "$script"
+]=])
+file(READ ${bin}/chroot text)
+string(REPLACE "@WORK@" "${WORK}" text "${text}")
+file(WRITE ${bin}/chroot "${text}")
+file(CHMOD ${bin}/chroot PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+macro(fresh_machine out_status)
+  # (LISTAS_TARGET unset: a cross build's suite runs this too.)
+  stubbed_run(${out_status} ENV --unset=LISTAS_TARGET --unset=LISTAS_TOOLCHAIN
+              COMMAND ${WORK}/tree/.ci/fresh-machine ${WORK}/fresh)
+endmacro()
+passing_run(fresh_machine .ci/fresh-machine commands)
+
+# The other targets' steps, in one root or the other, as the toolchain files
+# tell: the cross workflow and the packages of each Debian architecture that
+# this machine's release lacks, and the cross workflow of each target that
+# is not Debian's.
+file(STRINGS /etc/os-release host REGEX "^VERSION_CODENAME=")
+string(REGEX REPLACE "^VERSION_CODENAME=\"?([a-z]*)\"?$" "\\1" host "${host}")
+set(other_targets "")
+file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+foreach(toolchain IN LISTS toolchains)
+  get_filename_component(target ${toolchain} NAME_WE)
+  file(READ ${toolchain} text)
+  if(target STREQUAL "debian-cross")
+    continue()
+  elseif(NOT text MATCHES "include\\([^)]*debian-cross\\.cmake\\)")
+    list(APPEND other_targets
+         "LISTAS_TARGET=${target} cmake --workflow --preset cross --fresh")
+  elseif(host AND text MATCHES
+                  "\n# Releases without its packages: [a-z ]*${host}[ (\n]")
+    list(APPEND other_targets
+         "LISTAS_TARGET=${target} cmake --workflow --preset cross --fresh"
+         ".ci/cross-packages ${target}")
+  endif()
+endforeach()
+
+set(missing "")
+foreach(
+  wanted IN
+  ITEMS "mmdebstrap .* bookworm "
+        "mmdebstrap .* trixie "
+        "cmake --workflow --preset run$"
+        "python3 .ci/readme-walk$"
+        ".ci/install"
+        "ctest --preset lint"
+        "ctest --preset valgrind"
+        "cmake --workflow --preset clang-release --fresh"
+        "cmake --workflow --preset asan --fresh"
+        "cmake --workflow --preset package --fresh"
+        "python3 .ci/readme-walk --packages"
+        "apt-get build-dep -y "
+        "dpkg-buildpackage -us -uc -b"
+        "autopkgtest "
+        ${other_targets})
+  set(found ${commands})
+  list(FILTER found INCLUDE REGEX "^${wanted}")
+  if(NOT found)
+    string(APPEND missing "  ${wanted}\n")
+  endif()
+endforeach()
+left_out(.ci/fresh-machine "${missing}" ${commands})
+
+list(REMOVE_DUPLICATES commands)
+# The script reads id's answer alone, and leaves a failed umount be.
+list(FILTER commands EXCLUDE REGEX "^(id|umount)( |$)")
+fail_each_in_turn(fresh_machine .ci/fresh-machine ${commands})

@@ -1,0 +1,48 @@
+# The compare steps themselves: expect-output.cmake (and with it
+# expect_output of script-functions.cmake, which the package test uses too)
+# and the demo's runner, run-demo.cmake, given programs that write the
+# expected file exactly, and programs that differ from it only by CR line
+# ends, by a NUL byte, by a line, or by their status. Only the first may
+# pass.
+#
+#   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P check-compare-steps.cmake
+
+cmake_policy(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(transcript ${SOURCE_DIR}/tests/demo/transcript.txt)
+
+# name | shell command that writes to standard output | passes
+set(cases
+    "exact|cat '${transcript}'|yes" "crlf|sed 's/$/\\r/' '${transcript}'|no"
+    "nul|cat '${transcript}' && printf '\\000'|no"
+    "a line short|sed '$d' '${transcript}'|no"
+    "status 1|cat '${transcript}' && exit 1|no")
+set(wrong "")
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 name)
+  list(GET case 1 command)
+  list(GET case 2 passes)
+  string(MAKE_C_IDENTIFIER "${name}" id)
+  set(program ${WORK}/${id}.sh)
+  file(WRITE ${program} "#!/bin/sh\n${command}\n")
+  file(CHMOD ${program} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  foreach(step IN ITEMS expect demo)
+    if(step STREQUAL "expect")
+      set(run -DEXPECTED=${transcript} -P
+              ${SOURCE_DIR}/tests/support/expect-output.cmake -- ${program})
+    else()
+      set(run -DDEMO=${program} -DEXPECTED=${transcript} -DCASE=plain
+              -DWORK=${WORK} -P ${SOURCE_DIR}/tests/demo/run-demo.cmake)
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} ${run} WORKING_DIRECTORY ${WORK}
+                    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+    if((passes AND NOT status EQUAL 0) OR (NOT passes AND status EQUAL 0))
+      string(APPEND wrong "  ${step}, ${name}: status ${status}\n")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "a compare step judged wrongly:\n${wrong}")
+endif()
