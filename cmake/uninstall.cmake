@@ -8,7 +8,19 @@
 #   cmake -DMANIFEST=<install_manifest.txt> -DFOLDERS=<install_folders.txt>
 #         -P uninstall.cmake
 
+cmake_policy(VERSION 3.25)
+
+# EXISTS is false for a file that this user may not read; its folder's
+# list of files still names it.
 if(NOT EXISTS ${MANIFEST})
+  get_filename_component(folder ${MANIFEST} DIRECTORY)
+  get_filename_component(name ${MANIFEST} NAME)
+  file(GLOB listed LIST_DIRECTORIES false RELATIVE ${folder} ${folder}/*)
+  if(name IN_LIST listed)
+    message(FATAL_ERROR "cannot read ${MANIFEST}, the list of what to "
+            "uninstall: run the uninstall as the user that installed (as "
+            "root, if the install was)")
+  endif()
   message(FATAL_ERROR "nothing to uninstall: no ${MANIFEST} "
           "(cmake --install writes it)")
 endif()
