@@ -129,6 +129,12 @@ else()
   listas_missing_tool(lint.shellcheck shellcheck shellcheck)
 endif()
 
+# No two CMake files share a name, and in tests/ and fuzz/ a name tells a
+# script that cmake -P runs from a module that others include.
+add_test(NAME lint.file-names
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P
+                 ${PROJECT_SOURCE_DIR}/tests/support/check-file-names.cmake)
+
 # No tracked file is one that .gitignore ignores: a generated file
 # committed by mistake (bytecode, a build folder's output).
 find_program(GIT git)
@@ -146,4 +152,4 @@ endif()
 
 set_tests_properties(
   lint.clang-tidy lint.cppcheck lint.clang-format lint.cmake-format
-  lint.shellcheck lint.ignored-files PROPERTIES LABELS lint)
+  lint.shellcheck lint.file-names lint.ignored-files PROPERTIES LABELS lint)

@@ -60,7 +60,8 @@ endif()
 # read it, and a missing manifest that there is nothing to uninstall.
 file(WRITE ${scratch}/unreadable.txt "${scratch}/nothing\n")
 file(CHMOD ${scratch}/unreadable.txt PERMISSIONS OWNER_WRITE)
-foreach(case IN ITEMS "unreadable|cannot read" "missing|nothing to uninstall: no")
+foreach(case IN ITEMS "unreadable|cannot read"
+                      "missing|nothing to uninstall: no")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 manifest)
   list(GET case 1 expected)
