@@ -103,6 +103,7 @@ if(LISTAS_BUILD_TESTS)
   file(WRITE ${PROJECT_BINARY_DIR}/skipped.txt "${skipped}\n")
   add_test(NAME skips.as_documented
            COMMAND ${CMAKE_COMMAND} -DKIND=${kind}
+                   -DPROCESSOR=${CMAKE_SYSTEM_PROCESSOR}
                    -DSKIPPED=${PROJECT_BINARY_DIR}/skipped.txt
                    -DTABLE=${PROJECT_SOURCE_DIR}/tests/support/skipped.txt -P
                    ${PROJECT_SOURCE_DIR}/tests/support/check-skips.cmake)

@@ -93,18 +93,21 @@ else()
   listas_missing_tool(lint.clang-format clang-format clang-format)
 endif()
 # cmake-format takes every argument after -c for a settings file: the
-# files come first.
+# files come first. The check, its must-reject test and format-check share
+# one command line, in which @FILES@ stands for the files it is given.
 if(CMAKE_FORMAT)
-  add_test(NAME lint.cmake-format
-           COMMAND ${CMAKE_FORMAT} --check ${listas_formatted_cmake}
-                   ${listas_cmake_format_config})
-  listas_lint_rejects(
-    lint.cmake-format.rejects "Check failed" ${CMAKE_FORMAT} --check
-    ${listas_misformatted}.cmake ${listas_cmake_format_config})
+  set(listas_cmake_format_check ${CMAKE_FORMAT} --check @FILES@
+                                ${listas_cmake_format_config})
+  string(REPLACE "@FILES@" "${listas_formatted_cmake}" listas_cmake_format_all
+                 "${listas_cmake_format_check}")
+  string(REPLACE "@FILES@" "${listas_misformatted}.cmake"
+                 listas_cmake_format_bad "${listas_cmake_format_check}")
+  add_test(NAME lint.cmake-format COMMAND ${listas_cmake_format_all})
+  listas_lint_rejects(lint.cmake-format.rejects "Check failed"
+                      ${listas_cmake_format_bad})
   list(APPEND listas_format COMMAND ${CMAKE_FORMAT} -i
        ${listas_formatted_cmake} ${listas_cmake_format_config})
-  list(APPEND listas_format_check COMMAND ${CMAKE_FORMAT} --check
-       ${listas_formatted_cmake} ${listas_cmake_format_config})
+  list(APPEND listas_format_check COMMAND ${listas_cmake_format_all})
 else()
   listas_missing_tool(lint.cmake-format cmake-format cmake-format)
 endif()

@@ -1,7 +1,7 @@
 # One version, one history: the project's version is the newest entry of
 # CHANGELOG.md and of debian/changelog, and the two list the same releases,
-# newest first, at the same times, none later than now; the README names no
-# other version.
+# newest first, at the same times, none later than now, none of
+# debian/changelog's UNRELEASED; the README names no other version.
 #
 #   cmake -DSOURCE_DIR=<source> -DVERSION=<project version> -P check-versions.cmake
 
@@ -15,8 +15,16 @@ endforeach()
 file(STRINGS ${SOURCE_DIR}/debian/changelog lines REGEX "^(listas| -- )")
 set(debian)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^listas \\(([^)]+)\\) ")
+  if(line MATCHES "^listas \\(([^)]+)\\) ([^;]+);")
     set(version ${CMAKE_MATCH_1})
+    set(distribution "${CMAKE_MATCH_2}")
+    # Every entry is a release: UNRELEASED is dch's mark of one in the
+    # making, which the packages would carry and an archive refuses.
+    if(distribution MATCHES "UNRELEASED")
+      message(FATAL_ERROR "debian/changelog's entry ${version} is for "
+              "'${distribution}': a release names its distribution "
+              "(unstable, as the others)")
+    endif()
   elseif(line MATCHES "^ -- [^<]+<[^>]+>  (.+)$")
     list(APPEND debian "${version} ${CMAKE_MATCH_1}")
   endif()

@@ -1,0 +1,55 @@
+# .ci/packages names what each target of cmake/toolchains/ needs, so that a
+# new CI machine, which has nothing else, can build and test it: for a
+# Debian architecture, its cross compiler (g++-<triplet>), the C library
+# and C++ runtime of the architecture (libc6:<arch>, libstdc++6:<arch>),
+# which dpkg-shlibdeps reads for the cross-built packages, and qemu-user;
+# for Windows, mingw-w64's compiler and wine.
+#
+#   cmake -DSOURCE_DIR=<source> -P check-ci-packages.cmake
+
+cmake_policy(VERSION 3.25)
+file(STRINGS ${SOURCE_DIR}/.ci/packages lines REGEX "^[^# ]")
+set(listed "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "[ \t].*$" "" package "${line}")
+  list(APPEND listed ${package})
+endforeach()
+
+set(missing "")
+file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+foreach(toolchain IN LISTS toolchains)
+  get_filename_component(target ${toolchain} NAME_WE)
+  file(READ ${toolchain} text)
+  if(target STREQUAL "debian-cross")
+    continue()
+  elseif(text MATCHES "include\\([^)]*debian-cross\\.cmake\\)")
+    if(NOT text MATCHES "set\\(listas_triplet ([a-z0-9_-]+)\\)")
+      string(APPEND missing "  ${target}: no listas_triplet to read\n")
+      continue()
+    endif()
+    set(needs g++-${CMAKE_MATCH_1} libc6:${target} libstdc++6:${target}
+              qemu-user-static)
+  elseif(text MATCHES "CMAKE_SYSTEM_NAME Windows")
+    if(NOT text MATCHES
+       "set\\(CMAKE_CXX_COMPILER ([a-z0-9_-]+)-g\\+\\+-posix\\)")
+      string(APPEND missing "  ${target}: no mingw-w64 compiler to read\n")
+      continue()
+    endif()
+    string(REPLACE "_" "-" triplet ${CMAKE_MATCH_1})
+    string(REPLACE "-w64-mingw32" "" cpu ${triplet})
+    set(needs g++-mingw-w64-${cpu}-posix wine wine64)
+  else()
+    string(APPEND missing "  ${target}: neither a Debian architecture nor "
+           "Windows, whose packages this check knows\n")
+    continue()
+  endif()
+  foreach(package IN LISTS needs)
+    if(NOT package IN_LIST listed)
+      string(APPEND missing "  ${target}: ${package}\n")
+    endif()
+  endforeach()
+endforeach()
+if(missing)
+  message(FATAL_ERROR ".ci/packages lacks what these targets need:\n"
+          "${missing}")
+endif()
