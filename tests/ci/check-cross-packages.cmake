@@ -19,6 +19,8 @@ file(COPY ${SOURCE_DIR}/.ci/cross-packages DESTINATION ${WORK}/tree/.ci)
 # What it reads the targets from: .ci/targets and cmake/toolchains/.
 file(COPY ${SOURCE_DIR}/.ci/targets DESTINATION ${WORK}/tree/.ci)
 file(COPY ${SOURCE_DIR}/cmake/toolchains DESTINATION ${WORK}/tree/cmake)
+file(COPY ${SOURCE_DIR}/tests/release/lintian-options
+     DESTINATION ${WORK}/tree/tests/release)
 
 # A stub logs its name and arguments, dpkg-buildpackage also the
 # DEB_BUILD_OPTIONS it is given; git lists one file, which the script
@@ -41,6 +43,11 @@ if(NOT APT_CACHE)
   message(FATAL_ERROR "apt-cache was not found, which tells whether a "
           "skipped architecture has packages: install apt")
 endif()
+# lintian is given the package test's options, all of them, which that test
+# proves on a package whose one tag is information.
+file(STRINGS ${SOURCE_DIR}/tests/release/lintian-options lintian_options
+     REGEX "^[^#]")
+string(JOIN " " lintian_options ${lintian_options})
 file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
 set(missing "")
 foreach(toolchain IN LISTS toolchains)
@@ -50,7 +57,7 @@ foreach(toolchain IN LISTS toolchains)
   endif()
   get_filename_component(arch ${toolchain} NAME_WE)
   set(build "^dpkg-buildpackage -a ${arch} -Pcross .* DEB_BUILD_OPTIONS=(.*)$")
-  set(lint "^lintian .*--fail-on error,warning,info .*_${arch}\\.changes$")
+  set(lint "^lintian ${lintian_options} [^ ]*_${arch}\\.changes$")
   set(built OFF)
   set(checked OFF)
   foreach(command IN LISTS commands)
@@ -79,7 +86,8 @@ foreach(toolchain IN LISTS toolchains)
     string(APPEND missing "  ${arch}: the packages built with their tests\n")
   endif()
   if(NOT checked)
-    string(APPEND missing "  ${arch}: lintian, failing on information\n")
+    string(APPEND missing
+           "  ${arch}: lintian with tests/release/lintian-options\n")
   endif()
 endforeach()
 left_out(.ci/cross-packages "${missing}" ${commands})

@@ -8,7 +8,8 @@
 # - Run with none failing, it ends with status 0, having made both roots
 #   and run in them the Quick start, CI's packages, lint and valgrind, the
 #   workflows, the cross steps, the source package's build and the
-#   autopkgtest.
+#   autopkgtest, each in the copy of the root it belongs in, and the cross
+#   packages of an architecture only in the root of a release that has it.
 # - Run again with each of those commands failing in turn, it ends with a
 #   status other than 0: no failing step is passed over.
 #
@@ -24,6 +25,10 @@ file(COPY ${SOURCE_DIR}/cmake/toolchains DESTINATION ${WORK}/tree/cmake)
 set(bin ${WORK}/bin)
 
 include(${CMAKE_CURRENT_LIST_DIR}/stub-functions.cmake)
+# Within a root, a stub's line begins with the root it ran in, as
+# [<codename>/<copy>] (the chroot stub exports FRESH_ROOT), so that what ran
+# where shows.
+set(in_root [=[${FRESH_ROOT:+[$FRESH_ROOT] }]=])
 # Root, as the script asks; this machine's release as its apt sources'
 # suite; an empty root from mmdebstrap; the README's Quick start as one
 # block.
@@ -31,7 +36,7 @@ stub(${bin}/id id "NAME $*" "echo 0")
 stub(
   ${bin}/apt-get
   apt-get
-  "NAME $*"
+  "${in_root}NAME $*"
   [=[[ "$1" != indextargets ] || echo "file:/srv/mirror/debian $(sed -n 's/^VERSION_CODE[N]AME=//p' /etc/os-release) main"]=]
 )
 stub(
@@ -43,26 +48,27 @@ stub(
 stub(
   ${bin}/python3
   python3
-  "NAME $*"
+  "${in_root}NAME $*"
   [=[[ "$2" != --quick-start ] || echo 'cmake --workflow --preset run' >"$3/quick-start-1.sh"]=]
 )
 # What the steps leave for the next: the package workflow the source
 # package, dpkg-source its folders, dpkg-buildpackage the packages.
 set(made build/package/tests/release/debian/build)
+set(cmake_line [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*]=])
 stub(
   ${bin}/cmake
   cmake
-  [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*]=]
+  "${in_root}${cmake_line}"
   "[ \"$*\" != '--workflow --preset package --fresh' ] || { mkdir -p ${made} && touch ${made}/listas_1.dsc ${made}/listas_1.tar.xz; }"
 )
-stub(${bin}/dpkg-source dpkg-source "NAME $*" [=[mkdir -p "$3"]=])
-stub(${bin}/dpkg-buildpackage dpkg-buildpackage "NAME $*"
+stub(${bin}/dpkg-source dpkg-source "${in_root}NAME $*" [=[mkdir -p "$3"]=])
+stub(${bin}/dpkg-buildpackage dpkg-buildpackage "${in_root}NAME $*"
      "touch ../listas_1_all.deb")
 foreach(name IN ITEMS ctest autopkgtest)
-  stub(${bin}/${name} ${name} "NAME $*")
+  stub(${bin}/${name} ${name} "${in_root}NAME $*")
 endforeach()
 foreach(name IN ITEMS install cross-packages)
-  stub(${WORK}/tree/.ci/${name} .ci/${name} "NAME $*")
+  stub(${WORK}/tree/.ci/${name} .ci/${name} "${in_root}NAME $*")
 endforeach()
 # unshare runs what it is given after --; mount and umount do nothing.
 stub(
@@ -82,6 +88,8 @@ for a; do script=$a; done
 echo "chroot" >>"@WORK@/log.txt"
 [ "chroot" != "$(cat "@WORK@/fail.txt" 2>/dev/null)" ] || exit 1
 mkdir -p "$root/tmp"
+FRESH_ROOT=${root#"@WORK@/fresh/"}
+export FRESH_ROOT
 script=$(printf '%s\n' "$script" |
   sed -e "s# /\(work/main\|src\|tmp/\)# $root/\1#g")
 PATH="@WORK@/bin:$PATH" exec bash -c "$script"
@@ -93,59 +101,89 @@ file(CHMOD ${bin}/chroot PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 macro(fresh_machine out_status)
   # (LISTAS_TARGET unset: a cross build's suite runs this too.)
-  stubbed_run(${out_status} ENV --unset=LISTAS_TARGET --unset=LISTAS_TOOLCHAIN
-              COMMAND ${WORK}/tree/.ci/fresh-machine ${WORK}/fresh)
+  stubbed_run(
+    ${out_status} ENV --unset=LISTAS_TARGET --unset=LISTAS_TOOLCHAIN
+    --unset=FRESH_ROOT COMMAND ${WORK}/tree/.ci/fresh-machine ${WORK}/fresh)
 endmacro()
 passing_run(fresh_machine .ci/fresh-machine commands)
 
-# The other targets' steps, in one root or the other, as the toolchain files
-# tell: the cross workflow and the packages of each Debian architecture that
-# this machine's release lacks, and the cross workflow of each target that
-# is not Debian's.
+# What each release's roots run, by the copy of the root (the Quick start
+# in its own, the source package's build in a root of its Build-Depends
+# alone, the autopkgtest on a bare testbed), each a pattern of the line
+# after [<codename>/<copy>].
+set(releases bookworm trixie)
+set(each_root
+    "quick-start|cmake --workflow --preset run$"
+    "quick-start|python3 .ci/readme-walk$"
+    "ci|.ci/install"
+    "ci|ctest --preset lint"
+    "ci|ctest --preset valgrind"
+    "ci|cmake --workflow --preset clang-release --fresh"
+    "ci|cmake --workflow --preset asan --fresh"
+    "ci|cmake --workflow --preset package --fresh"
+    "ci|python3 .ci/readme-walk --packages"
+    "clean-build|apt-get build-dep -y "
+    "clean-build|dpkg-buildpackage -us -uc -b"
+    "testbed|autopkgtest ")
+set(wanted "mmdebstrap .* bookworm " "mmdebstrap .* trixie ")
+foreach(release IN LISTS releases)
+  foreach(entry IN LISTS each_root)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 copy)
+    list(GET entry 1 command)
+    list(APPEND wanted "\\[${release}/${copy}\\] ${command}")
+  endforeach()
+endforeach()
+
+# The other targets' steps, as the toolchain files tell: the cross workflow
+# and the packages of each Debian architecture that this machine's release
+# lacks, in the root of a release that has it and in no other; the cross
+# workflow of each target that is not Debian's, in Debian 12's.
 file(STRINGS /etc/os-release host REGEX "^VERSION_CODENAME=")
 string(REGEX REPLACE "^VERSION_CODENAME=\"?([a-z]*)\"?$" "\\1" host "${host}")
-set(other_targets "")
+set(unwanted "")
 file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
 foreach(toolchain IN LISTS toolchains)
   get_filename_component(target ${toolchain} NAME_WE)
   file(READ ${toolchain} text)
+  set(cross "LISTAS_TARGET=${target} cmake --workflow --preset cross --fresh")
+  set(packages ".ci/cross-packages ${target}")
+  set(without "")
+  if(text MATCHES "\n# Releases without its packages: ([a-z ]*)")
+    string(REPLACE " " ";" without "${CMAKE_MATCH_1}")
+  endif()
   if(target STREQUAL "debian-cross")
     continue()
   elseif(NOT text MATCHES "include\\([^)]*debian-cross\\.cmake\\)")
-    list(APPEND other_targets
-         "LISTAS_TARGET=${target} cmake --workflow --preset cross --fresh")
-  elseif(host AND text MATCHES
-                  "\n# Releases without its packages: [a-z ]*${host}[ (\n]")
-    list(APPEND other_targets
-         "LISTAS_TARGET=${target} cmake --workflow --preset cross --fresh"
-         ".ci/cross-packages ${target}")
+    list(APPEND wanted "\\[bookworm/ci\\] ${cross}")
+  elseif(host IN_LIST without)
+    foreach(release IN LISTS releases)
+      if(release IN_LIST without)
+        list(APPEND unwanted "\\[${release}/ci\\] ${packages}")
+      else()
+        list(APPEND wanted "\\[${release}/ci\\] ${cross}"
+             "\\[${release}/ci\\] ${packages}")
+      endif()
+    endforeach()
   endif()
 endforeach()
 
 set(missing "")
-foreach(
-  wanted IN
-  ITEMS "mmdebstrap .* bookworm "
-        "mmdebstrap .* trixie "
-        "cmake --workflow --preset run$"
-        "python3 .ci/readme-walk$"
-        ".ci/install"
-        "ctest --preset lint"
-        "ctest --preset valgrind"
-        "cmake --workflow --preset clang-release --fresh"
-        "cmake --workflow --preset asan --fresh"
-        "cmake --workflow --preset package --fresh"
-        "python3 .ci/readme-walk --packages"
-        "apt-get build-dep -y "
-        "dpkg-buildpackage -us -uc -b"
-        "autopkgtest "
-        ${other_targets})
+foreach(pattern IN LISTS wanted)
   set(found ${commands})
-  list(FILTER found INCLUDE REGEX "^${wanted}")
+  list(FILTER found INCLUDE REGEX "^${pattern}")
   if(NOT found)
-    string(APPEND missing "  ${wanted}\n")
+    string(APPEND missing "  ${pattern}\n")
   endif()
 endforeach()
+foreach(pattern IN LISTS unwanted)
+  set(found ${commands})
+  list(FILTER found INCLUDE REGEX "^${pattern}")
+  if(found)
+    string(APPEND missing "  not ${pattern}, where the release has none\n")
+  endif()
+endforeach()
+string(REGEX REPLACE "\\\\([][])" "\\1" missing "${missing}")
 left_out(.ci/fresh-machine "${missing}" ${commands})
 
 list(REMOVE_DUPLICATES commands)

@@ -269,6 +269,38 @@ foreach(manual IN ITEMS man/man1/listas.1 man/man3/lst_remover.3
     message(FATAL_ERROR "${tarball} holds no share/${manual}")
   endif()
 endforeach()
+# The HTML reference whole, as the packages' build made it: every page and
+# what the pages load (style sheets, scripts, pictures), in liblistas-doc
+# and in the tarball alike.
+file(GLOB built ${tree}/obj-*/docs/html)
+if(NOT built)
+  message(FATAL_ERROR "the packages' build made no docs/html in ${tree}")
+endif()
+foreach(where IN ITEMS built root plain)
+  if(where STREQUAL "built")
+    set(html ${built})
+  elseif(where STREQUAL "root")
+    set(html ${root}/usr/share/doc/liblistas-doc/html)
+  else()
+    set(html ${plain}/share/doc/listas/html)
+  endif()
+  file(GLOB_RECURSE files_${where} RELATIVE ${html} LIST_DIRECTORIES false
+       ${html}/*)
+  list(SORT files_${where})
+endforeach()
+set(name_root liblistas-doc)
+set(name_plain ${tarball})
+foreach(where IN ITEMS root plain)
+  if(NOT files_${where} STREQUAL files_built)
+    set(lacking ${files_built})
+    list(REMOVE_ITEM lacking ${files_${where}})
+    set(more ${files_${where}})
+    list(REMOVE_ITEM more ${files_built})
+    message(FATAL_ERROR "the HTML reference in ${name_${where}} is not the "
+            "one the build made (${built}): it lacks '${lacking}' and holds "
+            "'${more}' besides")
+  endif()
+endforeach()
 set(packages_flags "-I${root}/usr/include -L${root}/${LIB} -llistas")
 set(packages_cmake ${root}/${LIB}/cmake/listas)
 set(packages_env
@@ -324,13 +356,12 @@ endforeach()
 # ---- lintian, at every level ------------------------------------------------------
 #
 # Its checks include the ldconfig trigger, the sections and Multi-Arch of
-# debian/control, and the hardening that it can see. The Standards-Version
-# is the latest that Debian 12's lintian knows, which warns of a later one;
-# Debian 13's calls it out of date, which is the one tag left unread.
+# debian/control, and the hardening that it can see. Its options are
+# lintian-options', which .ci/cross-packages reads too.
 
 file(GLOB changes ${WORK}/build/listas_${VERSION}_*.changes)
-set(lintian ${LINTIAN} --pedantic --fail-on error,warning,info --display-info
-            --suppress-tags out-of-date-standards-version --tag-display-limit 0)
+file(STRINGS ${SOURCE_DIR}/tests/release/lintian-options options REGEX "^[^#]")
+set(lintian ${LINTIAN} ${options})
 run(${lintian} ${changes})
 # The same lintian must refuse a package whose one tag is information: the
 # demo's package again, its long description cut to one line
