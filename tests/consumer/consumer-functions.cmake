@@ -41,17 +41,23 @@ function(consumer_test name)
 endfunction()
 
 # consumer_project(<name> <source> [OPTIONS <cmake option>...]
-#                  [TEST <command>...] [NEEDS ...] [REQUIRES ...]
+#                  [TEST <command>...] [ON_HOST] [NEEDS ...] [REQUIRES ...]
 #                  [ENVIRONMENT ...])
 # adds consumer.<name>: ctest --build-and-test configures the project at
 # source afresh, with this build's compilers and flags and the options
 # given, builds it, then runs the TEST command in its build folder; by
-# default, its program ./consumer with the example's output expected.
+# default, its program ./consumer with the example's output expected. A
+# TEST runs a program built for the target, and is skipped where none can
+# run, unless ON_HOST says it runs this machine's programs alone.
 function(consumer_project name source)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" ""
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ON_HOST" ""
                         "OPTIONS;TEST;NEEDS;REQUIRES;ENVIRONMENT")
   if(NOT DEFINED arg_TEST)
     set(arg_TEST ${expect_example} ${emulator} ./consumer${exe})
+  endif()
+  if(arg_TEST AND NOT arg_ON_HOST AND no_emulator)
+    listas_skip(consumer.${name} ${no_emulator})
+    return()
   endif()
   if(arg_TEST)
     set(arg_TEST --test-command ${arg_TEST})
@@ -96,6 +102,10 @@ else()
 endif()
 function(consumer_by_hand name root line)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "NEEDS;REQUIRES")
+  if(no_emulator)
+    listas_skip(consumer.${name} ${no_emulator})
+    return()
+  endif()
   consumer_test(
     ${name} NEEDS PKG_CONFIG ${arg_NEEDS} REQUIRES ${arg_REQUIRES}
     ENVIRONMENT PKG_CONFIG_PATH=${root}/${CMAKE_INSTALL_LIBDIR}/pkgconfig

@@ -36,8 +36,8 @@ function(asks what asked text)
   set(wrong "${wrong}" PARENT_SCOPE)
 endfunction()
 
-foreach(project IN ITEMS examples/c examples/consumer bench/consumer
-                         tests/consumer/shared_object)
+foreach(project IN ITEMS examples/c examples/consumer examples/cpp
+                         bench/consumer tests/consumer/shared_object)
   set(dir ${SOURCE_DIR}/${project})
   file(READ ${dir}/CMakeLists.txt cmake)
   string(REGEX REPLACE "#[^\n]*" "" cmake "${cmake}")

@@ -10,11 +10,6 @@ function(listas_on_target script variable)
     string(REPLACE "'" "'\\''" word "${word}")
     string(APPEND command " '${word}'")
   endforeach()
-  if(command STREQUAL "")
-    message(FATAL_ERROR "the toolchain file sets no "
-            "CMAKE_CROSSCOMPILING_EMULATOR, so the tests cannot run the "
-            "programs they build")
-  endif()
   set(path "")
   if(WIN32)
     set(folders "")

@@ -10,11 +10,23 @@
 # them. The tests' programs, and the scripts given it, run through it: CTest
 # puts it before the programs it starts itself, and the scripts are given
 # it as EMULATOR for theirs.
+#
+# A toolchain file that sets no emulator still builds the library, the demo
+# and the tests; a test that must run a program built for the target is
+# then skipped, by name, with the reason in no_emulator (listas_skip).
 set(emulator "")
-if(CMAKE_CROSSCOMPILING)
+set(no_emulator "")
+if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
   include(${CMAKE_CURRENT_LIST_DIR}/on-target-functions.cmake)
   listas_on_target(${CMAKE_CURRENT_BINARY_DIR}/on-target emulator)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator})
+elseif(CMAKE_CROSSCOMPILING)
+  set(no_emulator
+      "the toolchain file sets no CMAKE_CROSSCOMPILING_EMULATOR to run "
+      "programs built for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}")
+  message(STATUS "No emulator in the toolchain file: the tests that run a "
+          "program built for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR} "
+          "are skipped")
 endif()
 
 # A cross build has no GoogleTest of its target to find: it builds one from
@@ -46,18 +58,20 @@ else()
   set(sanitized OFF)
 endif()
 
-# What the demo, the consumer programs and the read-back example print. On
+# What the demo, the consumer programs, the read-back example and the C++
+# example print. On
 # Windows, text written to standard output ends its lines in CRLF, as the C
 # runtime writes them.
 set(transcript ${PROJECT_SOURCE_DIR}/tests/demo/transcript.txt)
 set(example_output ${PROJECT_SOURCE_DIR}/examples/consumer/expected.txt)
 set(read_back_output ${PROJECT_SOURCE_DIR}/examples/c/read_back.txt)
+set(cpp_example_output ${PROJECT_SOURCE_DIR}/examples/cpp/expected.txt)
 if(WIN32)
-  foreach(file IN ITEMS transcript example_output read_back_output)
+  foreach(file IN ITEMS transcript example_output read_back_output
+                        cpp_example_output)
     file(READ ${${file}} text)
     string(REPLACE "\n" "\r\n" text "${text}")
-    get_filename_component(name ${${file}} NAME)
-    set(${file} ${CMAKE_CURRENT_BINARY_DIR}/crlf-${name})
+    set(${file} ${CMAKE_CURRENT_BINARY_DIR}/crlf-${file}.txt)
     file(WRITE ${${file}} "${text}")
   endforeach()
 endif()
@@ -68,3 +82,5 @@ set(expect_example ${CMAKE_COMMAND} -DEXPECTED=${example_output} -P
                    ${CMAKE_CURRENT_LIST_DIR}/expect-output.cmake --)
 set(expect_transcript ${CMAKE_COMMAND} -DEXPECTED=${transcript} -P
                       ${CMAKE_CURRENT_LIST_DIR}/expect-output.cmake --)
+set(expect_cpp_example ${CMAKE_COMMAND} -DEXPECTED=${cpp_example_output} -P
+                       ${CMAKE_CURRENT_LIST_DIR}/expect-output.cmake --)
