@@ -7,14 +7,14 @@ functions, and listas(3), the overview, which names every module page.
 usage: man3.py XML_DIR OUT_DIR VERSION DATE EXAMPLE EXPECTED
                READ_BACK READ_BACK_EXPECTED
 
-The text of every page is the headers' comments, as Doxygen read them: the
-first sentence of a function's comment is its NAME line, the whole comment
-its DESCRIPTION, and the sentences that say what it returns its RETURN
-VALUE. EXAMPLE is a whole program, shown with what it prints (EXPECTED) on
+The text of every page is the headers' comments, as Doxygen read them: a
+function's or macro's @brief is its NAME line, the paragraphs after it its
+DESCRIPTION, and its @return its RETURN VALUE (a function that returns
+nothing says so). EXAMPLE is a whole program, shown with what it prints (EXPECTED) on
 each module page and on listas(3); READ_BACK, the program that reads both
 lists back, on the page of each function that it calls and that only reads
-a list (its list parameter const). Fails when a function's comment says
-nothing of what it returns.
+a list (its list parameter const). Fails when a function's comment has no
+@return, or a function that returns nothing has one.
 """
 
 import os
@@ -94,6 +94,8 @@ def paragraphs(description):
             if child.tag == "programlisting":
                 flush()
                 out.append(code_block(child))
+            elif child.tag == "simplesect" and child.get("kind") == "return":
+                flush()  # the RETURN VALUE, a section of its own
             elif child.tag == "simplesect":
                 flush()
                 title = child.findtext("title")
@@ -110,12 +112,6 @@ def paragraphs(description):
 def plain(description):
     """A description as plain text, one space between words."""
     return re.sub(r"\s+", " ", "".join(description.itertext())).strip()
-
-
-def sentences(text):
-    # A period ends a sentence where a space and a capital, or the end,
-    # follows.
-    return [s.strip() for s in re.split(r"(?<=\.)\s+(?=[A-Z])", text) if s]
 
 
 def header(name, title):
@@ -172,18 +168,23 @@ def attributes(member):
 
 
 def return_value(member):
+    """RETURN VALUE: what the comment's @return says; for a function that
+    returns nothing, that it returns no value."""
     if member.get("kind") == "define":
         return ""
+    name = member.findtext("name")
     result = "".join(member.find("type").itertext()).strip()
+    said = member.find(".//simplesect[@kind='return']")
     if result == "void":
-        return ".SH RETURN VALUE\nNone.\n"
-    text = plain(member.find("briefdescription")) + " " + \
-        plain(member.find("detaileddescription"))
-    said = [s for s in sentences(text) if re.search(r"\breturns?\b", s, re.I)]
-    if not said:
-        sys.exit(f"man3.py: the comment of {member.findtext('name')} says "
-                 "nothing of what it returns")
-    return ".SH RETURN VALUE\n" + roff_escape(" ".join(said)) + "\n"
+        if said is not None:
+            sys.exit(f"man3.py: {name} returns nothing, and its comment "
+                     "says what it returns")
+        return (f".SH RETURN VALUE\n\\fB{roff_escape(name)}\\fP() returns "
+                "no value.\n")
+    if said is None:
+        sys.exit(f"man3.py: the comment of {name} has no @return, which "
+                 "says what it returns")
+    return ".SH RETURN VALUE\n" + paragraphs(said)
 
 
 def brief_line(member):
@@ -270,7 +271,6 @@ def main(argv):
             text = header(name, brief_line(member))
             text += synopsis([include], [prototype(member)])
             text += ".SH DESCRIPTION\n" + \
-                paragraphs(member.find("briefdescription")) + \
                 paragraphs(member.find("detaileddescription"))
             text += return_value(member)
             if member.get("kind") == "function":

@@ -43,17 +43,26 @@ typedef struct elem elem_t;
 extern "C" {
 #endif
 
-/// Creates an element with identifier id and returns it. The caller owns
-/// it and releases it with elem_destruir(); lists that store it never do.
-/// O(1).
+/// @brief Creates an element.
+///
+/// Creates an element with identifier id. The caller owns it and releases
+/// it with elem_destruir(); lists that store it never do. O(1).
+///
+/// @return The new element.
 elem_t *elem_criar(int id);
 
+/// @brief Releases an element.
+///
 /// Releases e. No list may still hold it: a list that did would be left
 /// with a dangling pointer. A null e does nothing, as free(NULL) does.
 /// O(1).
 void elem_destruir(elem_t *e);
 
-/// Returns the identifier e was created with; changes nothing. O(1).
+/// @brief Reads an element's identifier.
+///
+/// Changes nothing. O(1).
+///
+/// @return The identifier e was created with.
 int elem_get_id(const elem_t *e);
 
 #ifdef __cplusplus

@@ -6,10 +6,11 @@
 #   summary in NAME (not its module's), SYNOPSIS with the header's #include
 #   and its declaration, and SEE ALSO, as every section-3 page has; every
 #   page that SEE ALSO names exists;
-# - each declaration's comment reads whole, as one run, in its page's
-#   DESCRIPTION and in the HTML module page, its first sentence is the
-#   summary whatis prints, and a function's page has RETURN VALUE and
-#   ATTRIBUTES;
+# - each declaration's comment is its page: its @brief the one-line summary
+#   whatis prints, the paragraphs after it the whole DESCRIPTION (and read
+#   in the HTML module page), its @return the whole RETURN VALUE and nothing
+#   else (a function of no result says it returns no value), and a
+#   function's page has ATTRIBUTES;
 # - every code span of a header's comments (`l:[`, the full-list message,
 #   a span that holds quotes, ``'St9bad_alloc'``) reads in its module's
 #   pages exactly as written, not mangled by Doxygen or roff;
@@ -91,6 +92,12 @@ foreach(manual IN LISTS manuals)
   endif()
   string(REGEX REPLACE "^[^\"]*\"${name} - |\"\n$" "" summary_${name}
                        "${whatis}")
+  # whatis prints it on one line of a terminal's 80 columns.
+  string(LENGTH "${name} - ${summary_${name}}" columns)
+  if(columns GREATER 80)
+    message(FATAL_ERROR "whatis ${name} takes ${columns} columns, more than "
+            "a terminal's 80: ${name} - ${summary_${name}}")
+  endif()
   if(section STREQUAL "3")
     if(NOT roff MATCHES "\n\\.SH SYNOPSIS\n"
        OR NOT roff MATCHES "\n\\.B #include <listas/[a-z]+\\.h>\n")
@@ -114,12 +121,21 @@ foreach(manual IN LISTS manuals)
   endforeach()
 endforeach()
 
-# The comment above a declaration, its code spans unquoted and each run of
-# white space one space, reads whole in the page's DESCRIPTION as man
-# renders it, and in the HTML module page; its first sentence is the NAME
-# summary that whatis prints; a function's page has RETURN VALUE and
-# ATTRIBUTES. A sentence cut by a tool, a summary taken from elsewhere or a
-# section left out fails here.
+# The comment above a declaration is its page: its @brief is the NAME
+# summary that whatis prints, on one line; the paragraphs after it, their
+# code spans unquoted and each run of white space one space, read whole as
+# the page's DESCRIPTION as man renders it, and in the HTML module page;
+# its @return is the RETURN VALUE, all of it and nothing else (a function
+# that returns nothing says so there, and its comment has no @return); a
+# function's page has ATTRIBUTES. A sentence cut by a tool, a summary taken
+# from elsewhere, a RETURN VALUE that repeats the DESCRIPTION or a section
+# left out fails here.
+function(flatten variable text)
+  string(REPLACE "`" "" text "${text}")
+  string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
+  string(STRIP "${text}" text)
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 function(contract_reads_whole module name header)
   string(REGEX MATCH
                "((\n///[^\n]*)+)\n(#define ${name} |[a-z_]+[ *]+${name}\\()"
@@ -128,10 +144,19 @@ function(contract_reads_whole module name header)
     message(FATAL_ERROR "${module}.h: no comment above ${name}")
   endif()
   set(function "${CMAKE_MATCH_3}")
-  string(REGEX REPLACE "\n/// ?" " " comment "${CMAKE_MATCH_1}")
-  string(REPLACE "`" "" comment "${comment}")
-  string(REGEX REPLACE "[ \t]+" " " comment "${comment}")
-  string(STRIP "${comment}" comment)
+  string(REGEX REPLACE "\n/// ?" "\n" block "${CMAKE_MATCH_1}")
+  if(NOT block MATCHES "^\n@brief ([^\n]+(\n[^\n]+)*)\n\n(.*)$")
+    message(FATAL_ERROR "${module}.h: the comment of ${name} does not begin "
+            "with a @brief paragraph and go on after a blank line")
+  endif()
+  flatten(brief "${CMAKE_MATCH_1}")
+  set(rest "${CMAKE_MATCH_3}")
+  set(returned "")
+  if(rest MATCHES "^(.*)\n\n@return (.*)$")
+    set(rest "${CMAKE_MATCH_1}")
+    flatten(returned "${CMAKE_MATCH_2}")
+  endif()
+  flatten(comment "${rest}")
   string(FIND "${rendered_${name}.3}" "DESCRIPTION ${comment}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${name}(3)'s DESCRIPTION does not read its comment "
@@ -149,24 +174,46 @@ function(contract_reads_whole module name header)
   else()
     set(html "${html_${module}}")
   endif()
-  string(FIND "${html}" "${comment}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "html/group__${module}.html does not read the "
-            "comment of ${name} whole:\n${comment}")
-  endif()
-  # whatis's summary: the first sentence, its first letter lowered.
-  string(SUBSTRING "${comment}" 0 1 first)
-  string(SUBSTRING "${comment}" 1 -1 rest)
+  foreach(part IN ITEMS brief comment returned)
+    string(FIND "${html}" "${${part}}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "html/group__${module}.html does not read the "
+              "comment of ${name} whole:\n${${part}}")
+    endif()
+  endforeach()
+  # whatis's summary: the brief, its first letter lowered, without its
+  # period.
+  string(SUBSTRING "${brief}" 0 1 first)
+  string(SUBSTRING "${brief}" 1 -1 brief_rest)
   string(TOLOWER "${first}" first)
-  string(FIND "${first}${rest} " "${summary_${name}}. " at)
-  if(NOT at EQUAL 0)
+  string(REGEX REPLACE "\\.$" "" brief_rest "${brief_rest}")
+  if(NOT summary_${name} STREQUAL "${first}${brief_rest}")
     message(FATAL_ERROR "whatis ${name} gives '${summary_${name}}', not the "
-            "first sentence of its comment:\n${comment}")
+            "@brief of its comment:\n${brief}")
   endif()
-  if(NOT function MATCHES "^#define"
-     AND NOT (roff_${name}.3 MATCHES "\n\\.SH RETURN VALUE\n"
-              AND roff_${name}.3 MATCHES "\n\\.SH ATTRIBUTES\n"))
+  if(function MATCHES "^#define")
+    if(returned)
+      message(FATAL_ERROR "${module}.h: the macro ${name} has a @return")
+    endif()
+    return()
+  endif()
+  # RETURN VALUE holds the @return alone; for a function of no result, that
+  # it returns no value.
+  if(function MATCHES "^void ")
+    if(returned)
+      message(FATAL_ERROR "${module}.h: ${name} returns nothing and its "
+              "comment has a @return")
+    endif()
+    set(returned "${name}() returns no value.")
+  elseif(NOT returned)
+    message(FATAL_ERROR "${module}.h: the comment of ${name} has no @return")
+  endif()
+  if(NOT rendered_${name}.3 MATCHES " RETURN VALUE (.*) ATTRIBUTES ")
     message(FATAL_ERROR "${name}(3) lacks RETURN VALUE or ATTRIBUTES")
+  endif()
+  if(NOT CMAKE_MATCH_1 STREQUAL returned)
+    message(FATAL_ERROR "${name}(3)'s RETURN VALUE reads:\n${CMAKE_MATCH_1}\n"
+            "where its comment's @return is:\n${returned}")
   endif()
 endfunction()
 
