@@ -89,8 +89,15 @@ elem_t *lst_remover(lista_t *l, int id) {
   // At most nine slots move. The second bound never ends the loop sooner
   // (n <= capacidade), but it keeps g++ from calling memmove, which costs
   // more for so few; one & keeps a single exit test, to which g++ applies
-  // the pragma. bench/README.md tells the shapes measured.
+  // its pragma. clang is asked for the plain loop, one slot a round: its
+  // vectorised shift made the function too large to be inlined into a
+  // caller's loop of removals with LTO. bench/README.md tells the shapes
+  // measured.
+#if defined(__clang__)
+#pragma clang loop vectorize(disable) interleave(disable) unroll(disable)
+#else
 #pragma GCC unroll 4
+#endif
   for (int i = pos; (i < n - 1) & (i < capacidade - 1); i++) {
     nos[i] = nos[i + 1];
   }
