@@ -2,7 +2,7 @@
 # project's own code: tests labelled lint, which the lint preset runs. The
 # target format applies the format, format-check checks it.
 
-set(listas_lint_sources elemento.cpp lista.cpp listaenc.cpp main.cpp)
+set(listas_lint_sources elemento.cpp lista.cpp listaenc.cpp versao.cpp main.cpp)
 list(TRANSFORM listas_lint_sources PREPEND ${PROJECT_SOURCE_DIR}/src/)
 
 find_program(CLANG_TIDY clang-tidy)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the section-3 manuals from Doxygen's XML of the public headers, in
 the form of the Linux man-pages (man-pages(7)): a page for each function and
-macro, a page for each module (elemento, lista, listaenc) that lists its
+macro, a page for each module (elemento, lista, listaenc, versao) that lists its
 functions, and listas(3), the overview, which names every module page.
 
 usage: man3.py XML_DIR OUT_DIR VERSION DATE EXAMPLE EXPECTED
@@ -22,7 +22,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-MODULES = ("elemento", "lista", "listaenc")
+MODULES = ("elemento", "lista", "listaenc", "versao")
 LIBRARY = ("listas (\\fIliblistas\\fP, \\fI\\-llistas\\fP; "
            "pkg-config \\fIlistas\\fP)")
 # Thread safety, as docs/listas.dox states it: distinct lists and elements
@@ -141,6 +141,10 @@ def prototype(member):
     kind = member.get("kind")
     name = member.findtext("name")
     if kind == "define":
+        params = [p.findtext("defname") for p in member.findall("param")]
+        if params:
+            # A function-like macro: its parameters, not its body.
+            return f"#define {name}({', '.join(params)})"
         return f"#define {name} {member.findtext('initializer')}"
     result = "".join(member.find("type").itertext()).strip()
     args = member.findtext("argsstring").strip()

@@ -36,6 +36,10 @@
 #ifndef LISTAS_ELEMENTO_H
 #define LISTAS_ELEMENTO_H
 
+// The version, in every header that includes this one (the build writes
+// versao.h into the include folder, beside the others).
+#include <listas/versao.h>
+
 /// The element: an opaque record that holds one identifier.
 typedef struct elem elem_t;
 

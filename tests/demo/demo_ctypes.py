@@ -3,7 +3,9 @@
 ctypes alone: no header, no compiler. What it prints is the demo's
 transcript. After each step it also reads both lists back into Python
 lists, through the copies of identifiers and of pointers, the walk and
-the count, without touching standard output, and ends with status 1 when they hold other ids than the script's.
+the count, without touching standard output, and ends with status 1 when they hold other ids than the script's,
+or when listas_versao() is not the version the library's file is named
+after.
 
 usage: demo_ctypes.py LIBRARY    (the path of liblistas.so.2)
 
@@ -12,6 +14,7 @@ go through the same stdio stream as the lists' contents lines, in order.
 """
 
 import ctypes
+import os
 import sys
 
 
@@ -43,6 +46,7 @@ def load(path):
         "lstenc_copiar": (integer, [handle, handles, integer]),
         "lstenc_copiar_ids": (integer, [handle, integers, integer]),
         "lstenc_percorrer": (handle, [handle, VISITOR, handle]),
+        "listas_versao": (ctypes.c_char_p, []),
     }.items():
         function = getattr(lib, name)
         function.restype, function.argtypes = result, parameters
@@ -73,6 +77,14 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     lib = load(argv[1])
+    # The library's version is the one its file is named after
+    # (liblistas.so.2 leads to liblistas.so.X.Y.Z).
+    named = os.path.realpath(argv[1]).rsplit(".so.", 1)[-1]
+    version = lib.listas_versao().decode()
+    if version != named:
+        print(f"listas_versao() gives {version!r}, the library's file is "
+              f"{named!r}", file=sys.stderr)
+        return 1
     libc = ctypes.CDLL(None)
     printf, fflush = libc.printf, libc.fflush
     fflush.argtypes = [ctypes.c_void_p]

@@ -138,7 +138,7 @@ function(flatten variable text)
 endfunction()
 function(contract_reads_whole module name header)
   string(REGEX MATCH
-               "((\n///[^\n]*)+)\n(#define ${name} |[a-z_]+[ *]+${name}\\()"
+               "((\n///[^\n]*)+)\n(#define ${name}[ (]|[a-z_]+[ *]+${name}\\()"
                comment "${header}")
   if(NOT comment)
     message(FATAL_ERROR "${module}.h: no comment above ${name}")
@@ -221,7 +221,7 @@ endfunction()
 # name, with its own summary; the spans of the header read as written in
 # its module's pages.
 set(names)
-foreach(module IN ITEMS elemento lista listaenc)
+foreach(module IN ITEMS elemento lista listaenc versao)
   if(NOT DEFINED rendered_${module}.3)
     message(FATAL_ERROR "no manual ${module}(3)")
   endif()
@@ -231,8 +231,13 @@ foreach(module IN ITEMS elemento lista listaenc)
     message(FATAL_ERROR "listas(3) does not name ${module}(3) and "
             "'man 3 ${module}'")
   endif()
-  file(READ ${SOURCE_DIR}/src/${module}.h header)
-  string(REGEX MATCHALL "\n[a-z_]+[ *]+([a-z_]+)\\(|\n#define ([A-Z_]+) "
+  # versao.h is written from versao.h.in, whose comments are its own.
+  set(source ${SOURCE_DIR}/src/${module}.h)
+  if(NOT EXISTS ${source})
+    set(source ${source}.in)
+  endif()
+  file(READ ${source} header)
+  string(REGEX MATCHALL "\n[a-z_]+[ *]+([a-z_]+)\\(|\n#define ([A-Z_]+)[ (]"
                declarations "${header}")
   set(all "${rendered_${module}.3}")
   foreach(declaration IN LISTS declarations)
@@ -333,7 +338,7 @@ foreach(line IN LISTS example last_line)
             "example's line '${line}'")
   endif()
 endforeach()
-foreach(module IN ITEMS elemento lista listaenc)
+foreach(module IN ITEMS elemento lista listaenc versao)
   file(READ ${DOCS}/html/${module}_8h.html html)
   string(REGEX REPLACE "<[^>]*>" "" html "${html}")
   string(FIND "${html}" "#include &lt;listas/${module}.h&gt;" at)

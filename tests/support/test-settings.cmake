@@ -66,9 +66,13 @@ set(transcript ${PROJECT_SOURCE_DIR}/tests/demo/transcript.txt)
 set(example_output ${PROJECT_SOURCE_DIR}/examples/consumer/expected.txt)
 set(read_back_output ${PROJECT_SOURCE_DIR}/examples/c/read_back.txt)
 set(cpp_example_output ${PROJECT_SOURCE_DIR}/examples/cpp/expected.txt)
+# The version example prints this release's version, twice.
+set(version_output ${CMAKE_CURRENT_BINARY_DIR}/version.txt)
+file(WRITE ${version_output}
+     "headers ${PROJECT_VERSION}, library ${PROJECT_VERSION}\n")
 if(WIN32)
   foreach(file IN ITEMS transcript example_output read_back_output
-                        cpp_example_output)
+                        cpp_example_output version_output)
     file(READ ${${file}} text)
     string(REPLACE "\n" "\r\n" text "${text}")
     set(${file} ${CMAKE_CURRENT_BINARY_DIR}/crlf-${file}.txt)
@@ -84,3 +88,5 @@ set(expect_transcript ${CMAKE_COMMAND} -DEXPECTED=${transcript} -P
                       ${CMAKE_CURRENT_LIST_DIR}/expect-output.cmake --)
 set(expect_cpp_example ${CMAKE_COMMAND} -DEXPECTED=${cpp_example_output} -P
                        ${CMAKE_CURRENT_LIST_DIR}/expect-output.cmake --)
+set(expect_version ${CMAKE_COMMAND} -DEXPECTED=${version_output} -P
+                   ${CMAKE_CURRENT_LIST_DIR}/expect-output.cmake --)
