@@ -151,11 +151,10 @@ endif()
 
 # ---- What a program linked to the library depends on --------------------------
 #
-# The read-back example (examples/c/read_back.c), which uses the newest
-# release's functions, on the newest release that the symbols file (read
-# above) names; through the shlibs file alone,
-# which a packager's tools take where there is no symbols file, on the
-# SONAME's first release, never on an exact version.
+# A program that calls the newest release's functions, made from the
+# symbols file (read above), on the newest release that it names; through
+# the shlibs file alone, which a packager's tools take where there is no
+# symbols file, on the SONAME's first release, never on an exact version.
 
 set(releases ${template})
 list(FILTER releases INCLUDE REGEX "^ [^ ]+@[^ ]+ [0-9.]+$")
@@ -169,8 +168,16 @@ set(shlibs_dir ${dir}/${runtime})
 file(WRITE ${dir}/debian/control "Source: x\n\nPackage: x\nArchitecture: any\n")
 file(COPY ${symbols_dir} DESTINATION ${dir})
 file(REMOVE ${shlibs_dir}/DEBIAN/symbols)
-run(${CC} -std=c99 -I${root}/usr/include ${SOURCE_DIR}/examples/c/read_back.c
-    -L${root}/${LIB} -llistas -o ${dir}/example)
+set(newest ${template})
+list(FILTER newest INCLUDE REGEX "^ [a-z_]+@[^ ]+ ${symbols_release}$")
+list(TRANSFORM newest REPLACE "^ ([a-z_]+)@.*$" "(any)\\1")
+list(JOIN newest ", " newest)
+file(WRITE ${dir}/example.c
+     "#include <listas/lista.h>\n#include <listas/listaenc.h>\n"
+     "typedef void (*any)(void);\nstatic const any newest[] = {${newest}};\n"
+     "int main(void) { return newest[0] == 0; }\n")
+run(${CC} -std=c99 -I${root}/usr/include ${dir}/example.c -L${root}/${LIB}
+    -llistas -o ${dir}/example)
 foreach(by IN ITEMS symbols shlibs)
   execute_process(
     COMMAND ${DPKG_SHLIBDEPS} -O -l${root}/${LIB} -S${${by}_dir} example
@@ -178,7 +185,7 @@ foreach(by IN ITEMS symbols shlibs)
   set(expected "${runtime} (>= ${${by}_release})")
   string(FIND "${depends}" "${expected}" at)
   if(NOT status EQUAL 0 OR at EQUAL -1)
-    message(FATAL_ERROR "the read-back example, linked to "
+    message(FATAL_ERROR "a program of the newest release's functions, linked to "
             "liblistas.so.${MAJOR}, "
             "would depend through the ${by} file on: ${depends}"
             "expected ${expected}")
