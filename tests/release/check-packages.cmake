@@ -185,7 +185,8 @@ foreach(by IN ITEMS symbols shlibs)
   set(expected "${runtime} (>= ${${by}_release})")
   string(FIND "${depends}" "${expected}" at)
   if(NOT status EQUAL 0 OR at EQUAL -1)
-    message(FATAL_ERROR "a program of the newest release's functions, linked to "
+    message(FATAL_ERROR
+            "a program of the newest release's functions, linked to "
             "liblistas.so.${MAJOR}, "
             "would depend through the ${by} file on: ${depends}"
             "expected ${expected}")
