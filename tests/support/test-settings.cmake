@@ -26,7 +26,7 @@ elseif(CMAKE_CROSSCOMPILING)
       "programs built for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}")
   message(STATUS "No emulator in the toolchain file: the tests that run a "
           "program built for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR} "
-          "are skipped")
+          "are skipped (-DLISTAS_DEVELOPER_MODE=OFF builds the library alone)")
 endif()
 
 # A cross build has no GoogleTest of its target to find: it builds one from
