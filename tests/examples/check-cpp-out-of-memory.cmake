@@ -14,56 +14,28 @@
 
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script-functions.cmake)
-file(READ ${EXPECTED} expected_hex HEX)
-set(report ${WORK}/cpp_failed)
+include(${CMAKE_CURRENT_LIST_DIR}/malloc-functions.cmake)
 set(caught 0)
 set(unmade 0)
-foreach(mode IN ITEMS AT FROM)
-  set(n 0)
-  while(TRUE)
-    math(EXPR n "${n} + 1")
-    if(n GREATER 400)
-      message(FATAL_ERROR "the C++ example made more than 400 calls of "
-              "malloc")
-    endif()
-    file(REMOVE ${report})
-    preload(${FAILMALLOC})
-    set(ENV{FAIL_MALLOC_${mode}} ${n})
-    set(ENV{FAIL_MALLOC_REPORT} ${report})
-    capture(COMMAND ${EMULATOR} ${PROGRAM})
-    preload("")
-    unset(ENV{FAIL_MALLOC_${mode}})
-    if(NOT EXISTS ${report})
-      # The program made fewer than n calls, so none failed.
-      if(NOT status STREQUAL "0" OR NOT out_hex STREQUAL expected_hex)
-        message(FATAL_ERROR
-                "no call failing: status ${status}, output:\n${out}")
-      endif()
-      break()
-    endif()
-    if(status EQUAL 0 AND out_hex STREQUAL expected_hex AND err STREQUAL "")
-      continue() # a failure the C library absorbs, as a stdio buffer
-    endif()
-    string(LENGTH "${out_hex}" length)
-    string(SUBSTRING "${expected_hex}" 0 ${length} head)
-    # With every call failing from one made before the C++ runtime put
-    # memory aside for exceptions, no exception can be made at all: the
-    # runtime ends the process, as elemento.h says.
-    if(mode STREQUAL "FROM" AND status STREQUAL "Subprocess aborted"
-       AND err STREQUAL "terminate called without an active exception\n"
-       AND out_hex STREQUAL head)
-      math(EXPR unmade "${unmade} + 1")
-      continue()
-    endif()
-    if(NOT status STREQUAL "1" OR NOT err STREQUAL "out of memory\n"
-       OR NOT out_hex STREQUAL head)
-      message(FATAL_ERROR "malloc failing ${mode} call ${n}: expected status "
-              "1 and 'out of memory', got status ${status}, standard "
-              "error:\n${err}\nstandard output:\n${out}")
-    endif()
+# std::bad_alloc caught: status 1 and the example's message.
+macro(caught_or_unmade)
+  # With every call failing from one made before the C++ runtime put
+  # memory aside for exceptions, no exception can be made at all: the
+  # runtime ends the process, as elemento.h says.
+  if(mode STREQUAL "FROM" AND status STREQUAL "Subprocess aborted"
+     AND err STREQUAL "terminate called without an active exception\n"
+     AND out_hex STREQUAL head)
+    math(EXPR unmade "${unmade} + 1")
+  elseif(status STREQUAL "1" AND err STREQUAL "out of memory\n"
+         AND out_hex STREQUAL head)
     math(EXPR caught "${caught} + 1")
-  endwhile()
-endforeach()
+  else()
+    message(FATAL_ERROR "malloc failing ${mode} call ${n}: expected status "
+            "1 and 'out of memory', got status ${status}, standard "
+            "error:\n${err}\nstandard output:\n${out}")
+  endif()
+endmacro()
+each_failing_malloc(400 caught_or_unmade)
 if(caught EQUAL 0)
   message(FATAL_ERROR "no run caught std::bad_alloc")
 endif()
