@@ -24,11 +24,13 @@
 # - without doxygen, the docs target fails and names it.
 #
 #   cmake -DDOCS=<docs folder> -DMAN=<man> -DMANDOC=<mandoc>
-#         -DLEXGROG=<lexgrog> -DSOURCE_DIR=<source> -P check-docs.cmake
+#         -DLEXGROG=<lexgrog> -DSOURCE_DIR=<source>
+#         -DHEADERS=<the build's include/listas> -P check-docs.cmake
 
 cmake_policy(VERSION 3.25)
 
 include(${SOURCE_DIR}/cmake/missing-tool.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/header-functions.cmake)
 foreach(tool IN ITEMS MAN:man-db MANDOC:mandoc LEXGROG:man-db)
   string(REPLACE ":" ";" tool "${tool}")
   list(GET tool 0 variable)
@@ -137,9 +139,11 @@ function(flatten variable text)
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 function(contract_reads_whole module name header)
-  string(REGEX MATCH
-               "((\n///[^\n]*)+)\n(#define ${name}[ (]|[a-z_]+[ *]+${name}\\()"
-               comment "${header}")
+  string(
+    REGEX
+      MATCH
+      "((\n///[^\n]*)+)\n(#define ${name}[ (]|[a-z_][a-z_ *]*[ *]${name}\\()"
+      comment "${header}")
   if(NOT comment)
     message(FATAL_ERROR "${module}.h: no comment above ${name}")
   endif()
@@ -221,7 +225,8 @@ endfunction()
 # name, with its own summary; the spans of the header read as written in
 # its module's pages.
 set(names)
-foreach(module IN ITEMS elemento lista listaenc versao)
+listas_modules(${HEADERS} modules)
+foreach(module IN LISTS modules)
   if(NOT DEFINED rendered_${module}.3)
     message(FATAL_ERROR "no manual ${module}(3)")
   endif()
@@ -231,18 +236,9 @@ foreach(module IN ITEMS elemento lista listaenc versao)
     message(FATAL_ERROR "listas(3) does not name ${module}(3) and "
             "'man 3 ${module}'")
   endif()
-  # versao.h is written from versao.h.in, whose comments are its own.
-  set(source ${SOURCE_DIR}/src/${module}.h)
-  if(NOT EXISTS ${source})
-    set(source ${source}.in)
-  endif()
-  file(READ ${source} header)
-  string(REGEX MATCHALL "\n[a-z_]+[ *]+([a-z_]+)\\(|\n#define ([A-Z_]+)[ (]"
-               declarations "${header}")
+  listas_declarations(${HEADERS} ${module} header functions macros)
   set(all "${rendered_${module}.3}")
-  foreach(declaration IN LISTS declarations)
-    string(REGEX REPLACE "^\n([a-z_]+[ *]+|#define )([A-Za-z_]+).*$" "\\2" name
-                         "${declaration}")
+  foreach(name IN LISTS functions macros)
     list(APPEND names ${name})
     if(NOT DEFINED rendered_${name}.3)
       message(FATAL_ERROR "${module}.h declares ${name}, which has no page")
@@ -338,7 +334,7 @@ foreach(line IN LISTS example last_line)
             "example's line '${line}'")
   endif()
 endforeach()
-foreach(module IN ITEMS elemento lista listaenc versao)
+foreach(module IN LISTS modules)
   file(READ ${DOCS}/html/${module}_8h.html html)
   string(REGEX REPLACE "<[^>]*>" "" html "${html}")
   string(FIND "${html}" "#include &lt;listas/${module}.h&gt;" at)

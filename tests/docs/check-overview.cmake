@@ -4,9 +4,11 @@
 # that a function added without its line fails before the package preset
 # builds the docs.
 #
-#   cmake -DSOURCE_DIR=<source> -P check-overview.cmake
+#   cmake -DSOURCE_DIR=<source> -DHEADERS=<the build's include/listas>
+#         -P check-overview.cmake
 
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/header-functions.cmake)
 file(STRINGS ${SOURCE_DIR}/docs/listas.dox table REGEX "^/// \\| @ref ")
 if(NOT table)
   message(FATAL_ERROR "docs/listas.dox has no table of modules "
@@ -14,26 +16,15 @@ if(NOT table)
 endif()
 string(JOIN "\n" table ${table})
 set(missing "")
-foreach(module IN ITEMS elemento lista listaenc versao)
-  # versao.h is written from versao.h.in, whose comments are its own.
-  set(source ${SOURCE_DIR}/src/${module}.h)
-  if(NOT EXISTS ${source})
-    set(source ${source}.in)
-  endif()
-  file(READ ${source} header)
-  string(REGEX MATCHALL "\n[a-z_]+[ *]+([a-z_]+)\\(|\n#define ([A-Z_]+)[ (]"
-               declarations "${header}")
-  foreach(declaration IN LISTS declarations)
-    if(declaration MATCHES "^\n#define ([A-Z_]+)")
-      set(written "#${CMAKE_MATCH_1}")
-    else()
-      string(REGEX REPLACE "^\n[a-z_]+[ *]+([a-z_]+)\\($" "\\1()" written
-                           "${declaration}")
-    endif()
+listas_modules(${HEADERS} modules)
+foreach(module IN LISTS modules)
+  listas_declarations(${HEADERS} ${module} header functions macros)
+  list(TRANSFORM functions APPEND "()")
+  list(TRANSFORM macros PREPEND "#")
+  foreach(written IN LISTS functions macros)
     string(FIND "${table}" " ${written}" at)
     if(at EQUAL -1)
-      get_filename_component(file ${source} NAME)
-      string(APPEND missing "  ${written}, declared in src/${file}\n")
+      string(APPEND missing "  ${written}, declared in ${module}.h\n")
     endif()
   endforeach()
 endforeach()
