@@ -9,7 +9,7 @@
 #   cmake -DOBJDUMP=<objdump> -DVERSION=<version> -P check-inlined.cmake
 
 cmake_policy(VERSION 3.25)
-set(public "(elem|lst|lstenc)_[a-z_]+")
+set(public "(elem|lst|lstenc|listas)_[a-z_]+")
 set(found "")
 
 # The shared library's dynamic relocations that name one of its functions:

@@ -21,7 +21,8 @@ set(wrong "")
 # asks(<what> <asked version> <source text>): adds to wrong each function
 # that the text calls from a release later than the version asked.
 function(asks what asked text)
-  string(REGEX MATCHALL "(elem|lst|lstenc)_[a-z_]+[ ]*\\(" calls "${text}")
+  string(REGEX MATCHALL "(elem|lst|lstenc|listas)_[a-z_]+[ ]*\\(" calls
+               "${text}")
   list(TRANSFORM calls REPLACE "[ (]+$" "")
   list(REMOVE_DUPLICATES calls)
   foreach(function IN LISTS calls)
