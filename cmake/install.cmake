@@ -74,8 +74,18 @@ else()
   # the file is made when the install runs.
   set(listas_pc_prefix "@LISTAS_PC_PREFIX@")
 endif()
-list(TRANSFORM listas_runtime PREPEND -l OUTPUT_VARIABLE listas_pc_private)
-string(REPLACE ";" " " listas_pc_private "${listas_pc_private}")
+# The C++ runtime that the archive needs: in Libs where the install has
+# the archive alone, for most tools ask pkg-config --libs without --static;
+# in Libs.private beside the shared library, which records it itself.
+list(TRANSFORM listas_runtime PREPEND -l OUTPUT_VARIABLE listas_pc_runtime)
+string(REPLACE ";" " " listas_pc_runtime "${listas_pc_runtime}")
+if(BUILD_SHARED_LIBS)
+  set(listas_pc_libs "")
+  set(listas_pc_private "${listas_pc_runtime}")
+else()
+  set(listas_pc_libs " ${listas_pc_runtime}")
+  set(listas_pc_private "")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/listas.pc.in
                ${PROJECT_BINARY_DIR}/listas.pc @ONLY)
 if(NOT LISTAS_PC_RELOCATABLE)

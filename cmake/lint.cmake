@@ -6,7 +6,9 @@ set(listas_lint_sources elemento.cpp lista.cpp listaenc.cpp versao.cpp main.cpp)
 list(TRANSFORM listas_lint_sources PREPEND ${PROJECT_SOURCE_DIR}/src/)
 
 find_program(CLANG_TIDY clang-tidy)
-if(CLANG_TIDY)
+if(WIN32)
+  listas_skip(lint.clang-tidy "clang-tidy finds none of mingw-w64's headers")
+elseif(CLANG_TIDY)
   add_test(NAME lint.clang-tidy
            COMMAND ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet
                    --warnings-as-errors=* ${listas_lint_sources})
@@ -124,12 +126,20 @@ set(listas_shell_scripts .ci/cross-packages .ci/fresh-machine .ci/install
 list(TRANSFORM listas_shell_scripts PREPEND ${PROJECT_SOURCE_DIR}/)
 file(GLOB_RECURSE listas_test_scripts CONFIGURE_DEPENDS LIST_DIRECTORIES false
      ${PROJECT_SOURCE_DIR}/tests/*.sh ${PROJECT_SOURCE_DIR}/tests/*.sh.in)
+# The clients' build lines are the README's, which a user pastes into sh:
+# they have no #! line to name their shell.
+set(listas_shell_lines ${listas_test_scripts})
+list(FILTER listas_shell_lines INCLUDE REGEX "/clients/.*build-and-run\\.sh$")
+list(REMOVE_ITEM listas_test_scripts ${listas_shell_lines})
 list(APPEND listas_shell_scripts ${listas_test_scripts})
 find_program(SHELLCHECK shellcheck)
 if(SHELLCHECK)
   add_test(NAME lint.shellcheck COMMAND ${SHELLCHECK} ${listas_shell_scripts})
+  add_test(NAME lint.shellcheck.build_lines
+           COMMAND ${SHELLCHECK} --shell=sh ${listas_shell_lines})
 else()
   listas_missing_tool(lint.shellcheck shellcheck shellcheck)
+  listas_missing_tool(lint.shellcheck.build_lines shellcheck shellcheck)
 endif()
 
 # No two CMake files share a name, and in tests/ and fuzz/ a name tells a
@@ -155,4 +165,5 @@ endif()
 
 set_tests_properties(
   lint.clang-tidy lint.cppcheck lint.clang-format lint.cmake-format
-  lint.shellcheck lint.file-names lint.ignored-files PROPERTIES LABELS lint)
+  lint.shellcheck lint.shellcheck.build_lines lint.file-names lint.ignored-files
+  PROPERTIES LABELS lint)

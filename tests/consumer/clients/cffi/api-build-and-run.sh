@@ -1,0 +1,2 @@
+python3 construir.py
+python3 api.py

@@ -1,0 +1,3 @@
+module cliente
+
+go 1.19

@@ -1,0 +1,2 @@
+#include <listas/lista.h>
+#include <listas/listaenc.h>
