@@ -135,8 +135,8 @@ list(APPEND listas_shell_scripts ${listas_test_scripts})
 find_program(SHELLCHECK shellcheck)
 if(SHELLCHECK)
   add_test(NAME lint.shellcheck COMMAND ${SHELLCHECK} ${listas_shell_scripts})
-  add_test(NAME lint.shellcheck.build_lines
-           COMMAND ${SHELLCHECK} --shell=sh ${listas_shell_lines})
+  add_test(NAME lint.shellcheck.build_lines COMMAND ${SHELLCHECK} --shell=sh
+                                                    ${listas_shell_lines})
 else()
   listas_missing_tool(lint.shellcheck shellcheck shellcheck)
   listas_missing_tool(lint.shellcheck.build_lines shellcheck shellcheck)

@@ -92,8 +92,9 @@ function(consumer_client kind client)
   string(REPLACE "," ";" needs "${needs}")
   set(test ${kind}.${name})
   if(CMAKE_CROSSCOMPILING)
-    listas_skip(consumer.${test} "the clients' tools build for this "
-                "machine, not for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}")
+    listas_skip(
+      consumer.${test} "the clients' tools build for this "
+      "machine, not for ${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}")
     return()
   elseif(sanitized)
     # Their tools link without the sanitizers' runtime.

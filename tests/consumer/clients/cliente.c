@@ -31,13 +31,15 @@ int main(void) {
     feitos[i] = elem_criar(i);
     lst_inserir(seq, feitos[i]);
   }
-  imprimir_ids("lst_copiar_ids", ids, lst_copiar_ids(seq, ids, LST_CAPACIDADE + 1));
+  imprimir_ids("lst_copiar_ids", ids,
+               lst_copiar_ids(seq, ids, LST_CAPACIDADE + 1));
   for (int i = 1; i <= 3; i++) {
     lstenc_inserir(enc, feitos[i]);
   }
   lstenc_imprimir(enc);
   printf("achado %d\n", elem_get_id(lstenc_percorrer(enc, visitar, NULL)));
-  imprimir_ids("lstenc_copiar_ids", ids, lstenc_copiar_ids(enc, ids, LST_CAPACIDADE + 1));
+  imprimir_ids("lstenc_copiar_ids", ids,
+               lstenc_copiar_ids(enc, ids, LST_CAPACIDADE + 1));
   printf("headers %s, library %s\n", LISTAS_VERSAO, listas_versao());
   int iguais = strcmp(LISTAS_VERSAO, listas_versao()) == 0;
   lstenc_destruir(enc);

@@ -1,0 +1,65 @@
+# The README shows the clients in other languages as the tests build them:
+# each code block that a comment just before it ties to files
+# (<!-- tests/consumer/clients/... -->) is, byte for byte, each file it
+# names; and each of the clients' build files and build lines (meson.build,
+# build.rs, construir.py, *build-and-run.sh) is shown in a block.
+#
+#   cmake -DSOURCE_DIR=<source> -P check-readme-clients.cmake
+
+cmake_policy(VERSION 3.25)
+get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
+set(clients tests/consumer/clients)
+file(STRINGS ${SOURCE_DIR}/README.md lines)
+set(wrong "")
+set(shown "")
+set(named "")
+set(block "")
+set(in_block OFF)
+set(previous "")
+foreach(line IN LISTS lines)
+  if(in_block)
+    if(line STREQUAL "```")
+      foreach(path IN LISTS named)
+        list(APPEND shown ${path})
+        if(NOT EXISTS ${SOURCE_DIR}/${path})
+          string(APPEND wrong "  README.md names ${path}, which is not there\n")
+          continue()
+        endif()
+        file(READ ${SOURCE_DIR}/${path} text)
+        if(NOT text STREQUAL block)
+          string(APPEND wrong "  README.md's block for ${path} is not the "
+                 "file:\n--- the file\n${text}--- the README's block\n"
+                 "${block}")
+        endif()
+      endforeach()
+      set(in_block OFF)
+    else()
+      string(APPEND block "${line}\n")
+    endif()
+  elseif(line MATCHES "^```.")
+    set(in_block ON)
+    set(block "")
+    set(named "")
+    if(previous MATCHES "^<!-- (.+) -->$")
+      string(REPLACE " " ";" named "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(previous "${line}")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/${clients}/*build-and-run.sh
+     ${SOURCE_DIR}/${clients}/*/meson.build ${SOURCE_DIR}/${clients}/*/build.rs
+     ${SOURCE_DIR}/${clients}/*/construir.py)
+if(NOT files)
+  string(APPEND wrong "  ${clients} has no build file or build lines to read\n")
+endif()
+foreach(path IN LISTS files)
+  if(NOT path IN_LIST shown)
+    string(APPEND wrong "  README.md shows no block for ${path} (a "
+           "'<!-- ${path} -->' line before it)\n")
+  endif()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "The README and the clients disagree:\n${wrong}")
+endif()
