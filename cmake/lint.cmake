@@ -122,8 +122,13 @@ endif()
 # The shell scripts: CI's, the autopkgtest's and the tests' own (*.sh, and
 # the templates of scripts, *.sh.in).
 set(listas_shell_scripts .ci/cross-packages .ci/fresh-machine .ci/install
-                         .ci/run .ci/targets debian/tests/build-and-run)
+                         .ci/run .ci/targets)
 list(TRANSFORM listas_shell_scripts PREPEND ${PROJECT_SOURCE_DIR}/)
+# The autopkgtests: every file of debian/tests but its control file.
+file(GLOB listas_autopkgtests CONFIGURE_DEPENDS LIST_DIRECTORIES false
+     ${PROJECT_SOURCE_DIR}/debian/tests/*)
+list(REMOVE_ITEM listas_autopkgtests ${PROJECT_SOURCE_DIR}/debian/tests/control)
+list(APPEND listas_shell_scripts ${listas_autopkgtests})
 file(GLOB_RECURSE listas_test_scripts CONFIGURE_DEPENDS LIST_DIRECTORIES false
      ${PROJECT_SOURCE_DIR}/tests/*.sh ${PROJECT_SOURCE_DIR}/tests/*.sh.in)
 # The clients' build lines are the README's, which a user pastes into sh:

@@ -361,6 +361,36 @@ foreach(case IN ITEMS packages packages-example-changed
   endif()
 endforeach()
 
+# debian/tests/other-languages, the clients in other languages, against the
+# packages the same way; with the clients' expected lines changed it fails.
+# Their tools are Debian's, before a version manager's in PATH.
+foreach(case IN ITEMS packages packages-clients-changed)
+  set(dir ${WORK}/autopkgtest/other-languages-${case})
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir}/tests/consumer ${dir}/tmp)
+  file(COPY ${SOURCE_DIR}/debian DESTINATION ${dir})
+  file(COPY ${SOURCE_DIR}/tests/consumer/clients
+       DESTINATION ${dir}/tests/consumer)
+  if(case MATCHES "changed")
+    file(APPEND ${dir}/tests/consumer/clients/expected.txt "one line more\n")
+  endif()
+  set(env ${packages_env})
+  list(FILTER env EXCLUDE REGEX "^PATH=")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${env}
+            PATH=${root}/usr/bin:/usr/bin:$ENV{PATH} PKG_CONFIG_PATH=
+            AUTOPKGTEST_TMP=${dir}/tmp sh debian/tests/other-languages
+    WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE out ERROR_VARIABLE out
+    RESULT_VARIABLE status)
+  if(case MATCHES "changed" AND status EQUAL 0)
+    message(FATAL_ERROR "the clients' autopkgtest passed with the ${case}:\n"
+            "${out}")
+  elseif(NOT case MATCHES "changed" AND NOT status EQUAL 0)
+    message(FATAL_ERROR "the clients' autopkgtest failed on the packages "
+            "(${status}):\n${out}")
+  endif()
+endforeach()
+
 # ---- lintian, at every level ------------------------------------------------------
 #
 # Its checks include the ldconfig trigger, the sections and Multi-Arch of
