@@ -119,17 +119,14 @@ function(consumer_client kind client)
   endif()
   set(libdir ${root}/${CMAKE_INSTALL_LIBDIR})
   # Go's cache keeps the link flags that cgo had from pkg-config, whatever
-  # listas.pc now says: each run starts it empty, in the work folder.
+  # listas.pc now says: each run starts it empty, in the work folder, and
+  # cargo's home with it.
   set(work_folder ${work}/clients/${test})
-  set(environment PKG_CONFIG_PATH=${libdir}/pkgconfig CMAKE_PREFIX_PATH=${root}
-                  GOCACHE=${work_folder}/go-cache)
-  if(kind STREQUAL "shared")
-    set(rpath -Wl,-rpath,${libdir})
-    list(APPEND environment LDFLAGS=${rpath} CGO_LDFLAGS=${rpath}
-         "RUSTFLAGS=-C link-arg=${rpath}")
-    if(name STREQUAL "cffi.abi")
-      list(APPEND environment LD_LIBRARY_PATH=${libdir})
-    endif()
+  set(environment
+      PKG_CONFIG_PATH=${libdir}/pkgconfig CMAKE_PREFIX_PATH=${root}
+      GOCACHE=${work_folder}/go-cache CARGO_HOME=${work_folder}/cargo-home)
+  if(name STREQUAL "cffi.abi")
+    list(APPEND environment LD_LIBRARY_PATH=${libdir})
   endif()
   if(LISTAS_RUSTC)
     list(APPEND environment RUSTC=${LISTAS_RUSTC})
@@ -141,7 +138,13 @@ function(consumer_client kind client)
             ${PROJECT_SOURCE_DIR}/tests/support/expect-output.cmake -- sh
             ${clients_dir}/run-client.sh ${clients_dir} ${folder} ${script}
             ${work_folder})
-  set(modification "")
+  # A shared library there (either install, where this build is shared)
+  # is found by the run path that each tool is given, after the flags the
+  # environment has.
+  set(rpath -Wl,-rpath,${libdir})
+  set(modification
+      "LDFLAGS=string_append: ${rpath}" "CGO_LDFLAGS=string_append: ${rpath}"
+      "RUSTFLAGS=string_append: -C link-arg=${rpath}")
   foreach(folder IN LISTS clients_path)
     list(PREPEND modification PATH=path_list_prepend:${folder})
   endforeach()
