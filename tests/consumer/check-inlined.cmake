@@ -28,7 +28,11 @@ endif()
 
 # Each function's code, with its relocations (none in the shared library):
 # a relocation that names a public function, which a call to a local alias
-# would not; and any mention of elem_get_id outside its own code.
+# would not; and a call or jump to elem_get_id (or its PLT stub) outside
+# its own code. objdump labels an address with the nearest symbol, so an
+# address computed for a page (adrp on arm64) may read <elem_get_id> too:
+# only the branches count (call, jmp, j..., b..., bl, brasl, jal, tail, ...).
+set(branch "(call[lq]?|tail|jmp[lq]?|j[a-z]*|b[a-z]*(\\.[a-z]+)?|c\\.j[a-z]*)")
 foreach(library IN ITEMS ${shared} liblistas.a)
   execute_process(COMMAND ${OBJDUMP} -dr ${library}
                   OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
@@ -44,8 +48,8 @@ foreach(library IN ITEMS ${shared} liblistas.a)
       # which the relocation names: no call.
       continue()
     elseif(line MATCHES "R_[A-Z0-9_]+[ \t]+${public}([^.a-z_]|$)"
-           OR (line MATCHES "elem_get_id" AND NOT function MATCHES
-                                              "^elem_get_id"))
+           OR (line MATCHES "^ *[0-9a-f]+:\t[^\t]*\t${branch}[ \t][^\n]*elem_get_id"
+               AND NOT function MATCHES "^elem_get_id"))
       list(APPEND found "${library}, in ${function}: ${line}")
     endif()
   endforeach()

@@ -25,10 +25,28 @@ function(listas_on_target script variable)
     endforeach()
     list(REMOVE_DUPLICATES folders)
     string(JOIN ";" folders ${folders})
+    # wine makes its prefix on its first run, which takes a while and must
+    # not be a test's (under a test's timeout, or its WINEPATH, a prefix
+    # half made stays broken): the first program to run makes it, by
+    # wineboot, alone and waited for, the others waiting on the lock.
+    find_program(LISTAS_WINESERVER NAMES wineserver wineserver64
+                 PATHS /usr/lib/wine)
+    set(wineserver true)
+    if(LISTAS_WINESERVER)
+      set(wineserver "'${LISTAS_WINESERVER}'")
+    endif()
+    string(
+      CONCAT path "prefix=\"\${WINEPREFIX:-\$HOME/.wine}\"\n"
+             "if [ ! -f \"\$prefix/system.reg\" ]; then\n" "  (\n"
+             "    flock 9\n" "    if [ ! -f \"\$prefix/system.reg\" ]; then\n"
+             "      env -u WINEPATH WINEDEBUG=-all${command} wineboot --init "
+             ">/dev/null 2>&1\n" "      ${wineserver} -w\n" "    fi\n"
+             "  ) 9>\"\${TMPDIR:-/tmp}/listas-wineboot-\$(id -u).lock\"\n"
+             "fi\n")
     # wine's own diagnostics are kept to itself unless asked for.
-    string(CONCAT path
-                  "export WINEPATH=\"\${WINEPATH:+\$WINEPATH;}${folders}\"\n"
-                  "export WINEDEBUG=\"\${WINEDEBUG:--all}\"\n")
+    string(APPEND path
+           "export WINEPATH=\"\${WINEPATH:+\$WINEPATH;}${folders}\"\n"
+           "export WINEDEBUG=\"\${WINEDEBUG:--all}\"\n")
   endif()
   file(WRITE ${script} "#!/bin/sh\n${path}exec${command} \"\$@\"\n")
   file(CHMOD ${script} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
