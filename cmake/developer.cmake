@@ -23,7 +23,11 @@ add_compile_options(${listas_warnings})
 add_executable(listas_demo src/main.cpp)
 set_target_properties(listas_demo PROPERTIES OUTPUT_NAME listas)
 target_link_libraries(listas_demo PRIVATE listas::listas)
-if(LISTAS_STATIC_RUNTIME AND MINGW)
+if(LISTAS_STATIC_RUNTIME AND MINGW AND listas_runtime_dlls)
+  # libgcc shared with the library's, for exceptions to cross it (32-bit
+  # Windows): its DLL is beside the library's.
+  target_link_options(listas_demo PRIVATE -static-libstdc++ -shared-libgcc)
+elseif(LISTAS_STATIC_RUNTIME AND MINGW)
   # With winpthread, which mingw-w64's libstdc++ needs, and Windows lacks.
   target_link_options(listas_demo PRIVATE -static)
 elseif(LISTAS_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

@@ -34,6 +34,11 @@ install(TARGETS listas EXPORT listas-targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
                 NAMELINK_COMPONENT dev
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+# The runtime DLLs that a 32-bit Windows DLL shares with its programs.
+if(BUILD_SHARED_LIBS AND listas_runtime_dlls)
+  install(FILES ${listas_runtime_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR}
+          COMPONENT runtime)
+endif()
 # Beside the shared library, the archive is listas::listas_static.
 if(TARGET listas_static)
   install(TARGETS listas_static EXPORT listas-targets

@@ -3,7 +3,8 @@
 # Debian architecture, its cross compiler (g++-<triplet>), the C library
 # and C++ runtime of the architecture (libc6:<arch>, libstdc++6:<arch>),
 # which dpkg-shlibdeps reads for the cross-built packages, and qemu-user;
-# for Windows, mingw-w64's compiler and wine.
+# for Windows, mingw-w64's compiler and wine (wine32, of i386, for 32-bit
+# Windows).
 #
 #   cmake -DSOURCE_DIR=<source> -P check-ci-packages.cmake
 
@@ -37,7 +38,13 @@ foreach(toolchain IN LISTS toolchains)
     endif()
     string(REPLACE "_" "-" triplet ${CMAKE_MATCH_1})
     string(REPLACE "-w64-mingw32" "" cpu ${triplet})
-    set(needs g++-mingw-w64-${cpu}-posix wine wine64)
+    # wine runs 64-bit programs by wine64, 32-bit ones by wine32, which
+    # is i386's.
+    if(cpu STREQUAL "x86-64")
+      set(needs g++-mingw-w64-${cpu}-posix wine wine64)
+    else()
+      set(needs g++-mingw-w64-${cpu}-posix wine wine32:i386)
+    endif()
   else()
     string(APPEND missing "  ${target}: neither a Debian architecture nor "
            "Windows, whose packages this check knows\n")

@@ -48,7 +48,8 @@ foreach(library IN ITEMS ${shared} liblistas.a)
       # which the relocation names: no call.
       continue()
     elseif(line MATCHES "R_[A-Z0-9_]+[ \t]+${public}([^.a-z_]|$)"
-           OR (line MATCHES "^ *[0-9a-f]+:\t[^\t]*\t${branch}[ \t][^\n]*elem_get_id"
+           OR (line MATCHES
+               "^ *[0-9a-f]+:\t[^\t]*\t${branch}[ \t][^\n]*elem_get_id"
                AND NOT function MATCHES "^elem_get_id"))
       list(APPEND found "${library}, in ${function}: ${line}")
     endif()

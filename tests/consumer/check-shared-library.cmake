@@ -26,24 +26,34 @@ if(BINDIR)
       message(FATAL_ERROR "no ${file}")
     endif()
   endforeach()
-  execute_process(COMMAND ${OBJDUMP} -p ${library}
-                  OUTPUT_VARIABLE pe COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${pe}")
-  string(REGEX REPLACE "DLL Name: " "" imports "${imports}")
+  # It, and each DLL installed beside it, imports from Windows's own DLLs
+  # and from those beside it alone.
+  file(GLOB beside ${BINDIR}/*.dll)
   set(foreign "")
-  foreach(dll IN LISTS imports)
-    string(TOLOWER "${dll}" name)
-    if(NOT
-       name
-       MATCHES
-       "^(kernel32|msvcrt|advapi32|user32|shell32|ucrtbase|api-ms-win-[a-z0-9-]+)\\.dll$"
-    )
-      list(APPEND foreign ${dll})
-    endif()
+  foreach(module IN LISTS beside)
+    execute_process(COMMAND ${OBJDUMP} -p ${module}
+                    OUTPUT_VARIABLE pe COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${pe}")
+    string(REGEX REPLACE "DLL Name: " "" imports "${imports}")
+    foreach(dll IN LISTS imports)
+      string(TOLOWER "${dll}" name)
+      if(NOT EXISTS ${BINDIR}/${dll}
+         AND NOT
+             name
+             MATCHES
+             "^(kernel32|msvcrt|advapi32|user32|shell32|ucrtbase|api-ms-win-[a-z0-9-]+)\\.dll$"
+      )
+        get_filename_component(importer ${module} NAME)
+        list(APPEND foreign "${dll} (of ${importer})")
+      endif()
+    endforeach()
   endforeach()
   if(foreign)
-    message(FATAL_ERROR "${library} needs DLLs that Windows lacks: ${foreign}")
+    message(FATAL_ERROR "${library} needs DLLs that Windows lacks and that "
+            "are not installed beside it: ${foreign}")
   endif()
+  execute_process(COMMAND ${OBJDUMP} -p ${library}
+                  OUTPUT_VARIABLE pe COMMAND_ERROR_IS_FATAL ANY)
 else()
   set(library ${LIBDIR}/liblistas.so.${VERSION})
   if(NOT EXISTS ${library})

@@ -13,7 +13,8 @@ function(listas_on_target script variable)
   set(path "")
   if(WIN32)
     set(folders "")
-    foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libgcc_s_dw2-1.dll
+                         libwinpthread-1.dll)
       execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                       OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE)
       # A compiler that has no such file prints its name alone.
@@ -25,10 +26,15 @@ function(listas_on_target script variable)
     endforeach()
     list(REMOVE_DUPLICATES folders)
     string(JOIN ";" folders ${folders})
-    # wine makes its prefix on its first run, which takes a while and must
-    # not be a test's (under a test's timeout, or its WINEPATH, a prefix
-    # half made stays broken): the first program to run makes it, by
-    # wineboot, alone and waited for, the others waiting on the lock.
+    # The programs run in a wine prefix of the build's own, unless
+    # WINEPREFIX names one: a prefix made before wine32 was installed runs no
+    # 32-bit program. wine makes a prefix on its first run, which takes a
+    # while and must not be a test's (under a test's timeout, or its
+    # WINEPATH, a prefix half made stays broken): the first program to run
+    # makes it, by wineboot, alone and waited for, the others waiting on
+    # the lock.
+    get_filename_component(wine_prefix ${script} DIRECTORY)
+    set(wine_prefix ${wine_prefix}/wine-prefix)
     find_program(LISTAS_WINESERVER NAMES wineserver wineserver64
                  PATHS /usr/lib/wine)
     set(wineserver true)
@@ -36,13 +42,21 @@ function(listas_on_target script variable)
       set(wineserver "'${LISTAS_WINESERVER}'")
     endif()
     string(
-      CONCAT path "prefix=\"\${WINEPREFIX:-\$HOME/.wine}\"\n"
-             "if [ ! -f \"\$prefix/system.reg\" ]; then\n" "  (\n"
-             "    flock 9\n" "    if [ ! -f \"\$prefix/system.reg\" ]; then\n"
-             "      env -u WINEPATH WINEDEBUG=-all${command} wineboot --init "
-             ">/dev/null 2>&1\n" "      ${wineserver} -w\n" "    fi\n"
-             "  ) 9>\"\${TMPDIR:-/tmp}/listas-wineboot-\$(id -u).lock\"\n"
-             "fi\n")
+      CONFIGURE
+        [==[
+export WINEPREFIX="${WINEPREFIX:-@wine_prefix@}"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      env -u WINEPATH WINEDEBUG=-all@command@ wineboot --init >/dev/null 2>&1
+      @wineserver@ -w
+    fi
+  ) 9>"$WINEPREFIX.lock"
+fi
+]==]
+        path
+      @ONLY)
     # wine's own diagnostics are kept to itself unless asked for.
     string(APPEND path
            "export WINEPATH=\"\${WINEPATH:+\$WINEPATH;}${folders}\"\n"
