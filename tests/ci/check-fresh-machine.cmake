@@ -91,7 +91,7 @@ mkdir -p "$root/tmp"
 FRESH_ROOT=${root#"@WORK@/fresh/"}
 export FRESH_ROOT
 script=$(printf '%s\n' "$script" |
-  sed -e "s# /\(work/main\|src\|tmp/\)# $root/\1#g")
+  sed -e "s# /\(work/listas\|src\|tmp/\)# $root/\1#g")
 PATH="@WORK@/bin:$PATH" exec bash -c "$script"
 ]=])
 file(READ ${bin}/chroot text)

@@ -48,7 +48,12 @@ run(bash -c "${copy}")
 file(COPY ${source} DESTINATION ${WORK}/build)
 set(tree ${WORK}/build/listas-${VERSION})
 
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+# As many jobs as CMAKE_BUILD_PARALLEL_LEVEL says, or one a core.
+if("$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" MATCHES "^[1-9][0-9]*$")
+  set(cores $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+else()
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
 set(unset_preset ${CMAKE_COMMAND} -E env --unset=LISTAS_PACKAGE_PRESET)
 # The tarball's build, a script of the tree's own, run from the copy's root.
 set(tarball_build "sh tests/release/build-tarball.sh '${CMAKE_COMMAND}'")
