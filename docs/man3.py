@@ -173,10 +173,17 @@ def attributes(member):
 
 def return_value(member):
     """RETURN VALUE: what the comment's @return says; for a function that
-    returns nothing, that it returns no value."""
-    if member.get("kind") == "define":
-        return ""
+    returns nothing, that it returns no value. A function-like macro yields
+    a value, which its @return says; a constant has no RETURN VALUE."""
     name = member.findtext("name")
+    if member.get("kind") == "define":
+        if member.find("param") is None:
+            return ""
+        said = member.find(".//simplesect[@kind='return']")
+        if said is None:
+            sys.exit(f"man3.py: the comment of the macro {name}() has no "
+                     "@return, which says what it yields")
+        return ".SH RETURN VALUE\n" + paragraphs(said)
     result = "".join(member.find("type").itertext()).strip()
     said = member.find(".//simplesect[@kind='return']")
     if result == "void":

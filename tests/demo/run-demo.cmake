@@ -39,7 +39,9 @@ set(launch ${EMULATOR} ${LAUNCH})
 
 function(expect_success what)
   if(NOT out_hex STREQUAL expected_hex)
-    message(FATAL_ERROR "${what}: transcript differs; expected:\n${expected}\n"
+    first_difference(difference ${EXPECTED} "${out_hex}")
+    message(FATAL_ERROR
+            "${what}: transcript differs: ${difference}expected:\n${expected}\n"
             "got:\n${out}\nin bytes, expected:\n${expected_hex}\n"
             "got:\n${out_hex}")
   endif()

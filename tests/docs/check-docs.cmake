@@ -94,11 +94,26 @@ foreach(manual IN LISTS manuals)
   endif()
   string(REGEX REPLACE "^[^\"]*\"${name} - |\"\n$" "" summary_${name}
                        "${whatis}")
-  # whatis prints it on one line of a terminal's 80 columns.
+  # whatis prints it on one line of a terminal's 80 columns. It is the
+  # @brief of the comment above the declaration; where the comment has
+  # none, Doxygen takes its first sentence, which is said first.
   string(LENGTH "${name} - ${summary_${name}}" columns)
   if(columns GREATER 80)
+    file(GLOB headers ${HEADERS}/*.h)
+    set(from "the @brief of its comment")
+    foreach(header IN LISTS headers)
+      file(READ ${header} text)
+      if(text MATCHES
+         "((\n///[^\n]*)+)\n(#define ${name}[ (]|[a-z_][a-z_ *]*[ *]${name}\\()"
+         AND NOT CMAKE_MATCH_1 MATCHES "\n/// @brief ")
+        get_filename_component(header ${header} NAME)
+        string(CONCAT from "the comment above ${name} in ${header}, which "
+                      "has no @brief: Doxygen took its first sentence")
+      endif()
+    endforeach()
     message(FATAL_ERROR "whatis ${name} takes ${columns} columns, more than "
-            "a terminal's 80: ${name} - ${summary_${name}}")
+            "a terminal's 80 (its summary is ${from}): ${name} - "
+            "${summary_${name}}")
   endif()
   if(section STREQUAL "3")
     if(NOT roff MATCHES "\n\\.SH SYNOPSIS\n"
@@ -195,7 +210,20 @@ function(contract_reads_whole module name header)
     message(FATAL_ERROR "whatis ${name} gives '${summary_${name}}', not the "
             "@brief of its comment:\n${brief}")
   endif()
-  if(function MATCHES "^#define")
+  # A function-like macro yields a value, which its @return says, as its
+  # page's RETURN VALUE; a constant has neither.
+  if(function MATCHES "^#define [A-Z_]+\\(")
+    if(NOT returned)
+      message(FATAL_ERROR "${module}.h: the comment of the macro ${name}() "
+              "has no @return")
+    endif()
+    if(NOT rendered_${name}.3 MATCHES " RETURN VALUE (.*) SEE ALSO "
+       OR NOT CMAKE_MATCH_1 STREQUAL returned)
+      message(FATAL_ERROR "${name}(3)'s RETURN VALUE does not read its "
+              "comment's @return:\n${returned}\nbut:\n${rendered_${name}.3}")
+    endif()
+    return()
+  elseif(function MATCHES "^#define")
     if(returned)
       message(FATAL_ERROR "${module}.h: the macro ${name} has a @return")
     endif()

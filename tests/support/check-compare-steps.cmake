@@ -12,18 +12,21 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(transcript ${SOURCE_DIR}/tests/demo/transcript.txt)
 
-# name | shell command that writes to standard output | passes
+# name | shell command that writes to standard output | passes | the
+# first line that differs, which a failure names first
 set(cases
-    "exact|cat '${transcript}'|yes" "crlf|sed 's/$/\\r/' '${transcript}'|no"
-    "nul|cat '${transcript}' && printf '\\000'|no"
-    "a line short|sed '$d' '${transcript}'|no"
-    "status 1|cat '${transcript}' && exit 1|no")
+    "exact|cat '${transcript}'|yes|" "crlf|sed 's/$/\\r/' '${transcript}'|no|1"
+    "nul|cat '${transcript}' && printf '\\000'|no|22"
+    "a line short|sed '$d' '${transcript}'|no|21"
+    "line 4 changed|sed '4s/4/9/' '${transcript}'|no|4"
+    "status 1|cat '${transcript}' && exit 1|no|")
 set(wrong "")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 name)
   list(GET case 1 command)
   list(GET case 2 passes)
+  list(GET case 3 line)
   string(MAKE_C_IDENTIFIER "${name}" id)
   set(program ${WORK}/${id}.sh)
   file(WRITE ${program} "#!/bin/sh\n${command}\n")
@@ -37,9 +40,19 @@ foreach(case IN LISTS cases)
               -DWORK=${WORK} -P ${SOURCE_DIR}/tests/demo/run-demo.cmake)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} ${run} WORKING_DIRECTORY ${WORK}
-                    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+                    OUTPUT_QUIET ERROR_VARIABLE report RESULT_VARIABLE status)
     if((passes AND NOT status EQUAL 0) OR (NOT passes AND status EQUAL 0))
       string(APPEND wrong "  ${step}, ${name}: status ${status}\n")
+    endif()
+    # A failure shows where the texts first differ before the rest.
+    string(FIND "${report}" "the first difference is on line" at)
+    string(FIND "${report}" "(run in" rest)
+    if(line AND NOT report MATCHES "the first difference is on line ${line}\n")
+      string(APPEND wrong "  ${step}, ${name}: its failure does not name "
+             "line ${line} as the first that differs\n")
+    elseif(line AND step STREQUAL "expect" AND NOT at LESS rest)
+      string(APPEND wrong "  ${step}, ${name}: its failure names the first "
+             "difference after the texts\n")
     endif()
   endforeach()
 endforeach()

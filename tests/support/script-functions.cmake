@@ -43,6 +43,44 @@ function(capture)
   set(status "${s}" PARENT_SCOPE)
 endfunction()
 
+# first_difference(<variable> <expected file> <written bytes in hex>): sets
+# the variable to where the written bytes first differ from the file, for a
+# failure to show first: the number of the first line that differs (lines
+# end at each LF; a CR or a NUL byte is part of its line), then a unified
+# diff of the two texts (diff -a -u), where diff is found.
+function(first_difference variable expected written_hex)
+  file(READ ${expected} expected_hex HEX)
+  set(lines "")
+  foreach(which IN ITEMS expected_hex written_hex)
+    string(REGEX REPLACE "(..)" "\\1 " spaced "${${which}}")
+    string(REPLACE "0a " "0a;" ${which}_lines "${spaced}")
+  endforeach()
+  list(LENGTH expected_hex_lines expected_count)
+  list(LENGTH written_hex_lines written_count)
+  set(line 0)
+  foreach(expected_line written_line IN ZIP_LISTS expected_hex_lines
+                        written_hex_lines)
+    math(EXPR line "${line} + 1")
+    if(NOT "${expected_line}" STREQUAL "${written_line}")
+      break()
+    endif()
+  endforeach()
+  set(text "the first difference is on line ${line}\n")
+  find_program(LISTAS_DIFF diff)
+  if(LISTAS_DIFF)
+    string(RANDOM LENGTH 12 tag)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/written-${tag}.txt)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" escaped "${written_hex}")
+    execute_process(COMMAND printf "${escaped}" OUTPUT_FILE ${file})
+    execute_process(
+      COMMAND ${LISTAS_DIFF} -a -u --label "${expected} (expected)" --label
+              written ${expected} ${file} OUTPUT_VARIABLE diff)
+    file(REMOVE ${file})
+    string(APPEND text "${diff}")
+  endif()
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
 # expect_output(<what> <expected file> <command> [<argument>...]): runs the
 # command, which must end with status 0 having written exactly the bytes of
 # the file on its standard output; its standard error is let through. When
@@ -57,7 +95,12 @@ function(expect_output what expected)
     if(err STREQUAL "")
       set(err "(nothing)\n")
     endif()
-    message(FATAL_ERROR "${what}\n(run in ${CMAKE_CURRENT_BINARY_DIR}) "
+    set(difference "")
+    if(NOT out_hex STREQUAL expected_hex)
+      first_difference(difference ${expected} "${out_hex}")
+    endif()
+    message(FATAL_ERROR
+            "${what}\n${difference}(run in ${CMAKE_CURRENT_BINARY_DIR}) "
             "ended with ${status}; on its standard error it wrote:\n${err}"
             "and on its standard output:\n${out}"
             "where ${expected} expects status 0 and:\n${text}"
