@@ -135,9 +135,11 @@ foreach(release IN LISTS releases)
   endforeach()
 endforeach()
 
-# The other targets' steps, as the toolchain files tell: the cross workflow
-# and the packages of each Debian architecture that this machine's release
-# lacks, in the root of a release that has it and in no other; the cross
+# The other targets' steps, as the toolchain files tell: the packages of
+# each Debian architecture that this machine's release lacks, in the root
+# of a release that has it and in no other; the cross workflow of each
+# Debian architecture in the root of each release that has it and that
+# this machine is not, and in no root of a release that lacks it; the cross
 # workflow of each target that is not Debian's, in Debian 12's.
 file(STRINGS /etc/os-release host REGEX "^VERSION_CODENAME=")
 string(REGEX REPLACE "^VERSION_CODENAME=\"?([a-z]*)\"?$" "\\1" host "${host}")
@@ -156,13 +158,18 @@ foreach(toolchain IN LISTS toolchains)
     continue()
   elseif(NOT text MATCHES "include\\([^)]*debian-cross\\.cmake\\)")
     list(APPEND wanted "\\[bookworm/ci\\] ${cross}")
-  elseif(host IN_LIST without)
+  else()
     foreach(release IN LISTS releases)
       if(release IN_LIST without)
-        list(APPEND unwanted "\\[${release}/ci\\] ${packages}")
-      else()
-        list(APPEND wanted "\\[${release}/ci\\] ${cross}"
-             "\\[${release}/ci\\] ${packages}")
+        list(APPEND unwanted "\\[${release}/ci\\] ${packages}"
+             "\\[${release}/ci\\] ${cross}")
+        continue()
+      endif()
+      if(NOT release STREQUAL host)
+        list(APPEND wanted "\\[${release}/ci\\] ${cross}")
+      endif()
+      if(host IN_LIST without)
+        list(APPEND wanted "\\[${release}/ci\\] ${packages}")
       endif()
     endforeach()
   endif()
