@@ -137,13 +137,30 @@ foreach(name IN ITEMS ${runtime} liblistas-dev liblistas-doc listas)
     message(FATAL_ERROR "${name} holds ${unmatched}, not its to hold")
   endif()
 endforeach()
+# A symbol of a release still to come (its version later than the
+# source's) ships at the source's version, as dpkg-gensymbols writes it
+# until the release: a function may land before its release.
 file(STRINGS ${WORK}/raw/${runtime}/DEBIAN/symbols shipped REGEX "^ ")
-file(STRINGS ${SOURCE_DIR}/debian/${runtime}.symbols template REGEX "^ ")
-list(SORT shipped)
-list(SORT template)
-if(NOT shipped STREQUAL template)
-  message(FATAL_ERROR "${runtime} ships the symbols ${shipped}, not "
-          "debian/${runtime}.symbols's ${template}")
+file(STRINGS ${SOURCE_DIR}/debian/${runtime}.symbols listed REGEX "^ ")
+set(template "")
+foreach(entry IN LISTS listed)
+  if(entry MATCHES "^(.* )([0-9]+\\.[0-9]+\\.[0-9]+)$"
+     AND CMAKE_MATCH_2 VERSION_GREATER VERSION)
+    set(entry "${CMAKE_MATCH_1}${VERSION}")
+  endif()
+  list(APPEND template "${entry}")
+endforeach()
+set(only_shipped ${shipped})
+list(REMOVE_ITEM only_shipped ${template})
+set(only_listed ${template})
+list(REMOVE_ITEM only_listed ${shipped})
+if(only_shipped OR only_listed)
+  string(REPLACE ";" "\n  " only_shipped "${only_shipped}")
+  string(REPLACE ";" "\n  " only_listed "${only_listed}")
+  message(FATAL_ERROR "${runtime}'s symbols and debian/${runtime}.symbols "
+          "differ (a symbol of a release later than ${VERSION} ships at "
+          "${VERSION}):\nshipped, not listed:\n  ${only_shipped}\n"
+          "listed, not shipped:\n  ${only_listed}")
 endif()
 # liblistas-dev, installed, needs the library of its own build: its
 # liblistas.so and CMake package name that file.
