@@ -4,7 +4,8 @@
 # and C++ runtime of the architecture (libc6:<arch>, libstdc++6:<arch>),
 # which dpkg-shlibdeps reads for the cross-built packages, and qemu-user;
 # for Windows, mingw-w64's compiler and wine (wine32, of i386, for 32-bit
-# Windows).
+# Windows). And a toolchain file's line of the releases that lack its
+# packages is in the words that the scripts read.
 #
 #   cmake -DSOURCE_DIR=<source> -P check-ci-packages.cmake
 
@@ -21,6 +22,20 @@ file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
 foreach(toolchain IN LISTS toolchains)
   get_filename_component(target ${toolchain} NAME_WE)
   file(READ ${toolchain} text)
+  # The line that names the releases without its packages, which
+  # .ci/targets, .ci/install and the CI scripts read by its exact words: a
+  # line like it in other words would be read by none of them.
+  file(STRINGS ${toolchain} releases_lines REGEX "^#.*[Ww]ithout.*[Pp]ackage")
+  foreach(line IN LISTS releases_lines)
+    if(NOT
+       line
+       MATCHES
+       "^# Releases without its packages: (bookworm|trixie)( (bookworm|trixie))* \\(.+\\)$"
+    )
+      string(APPEND missing "  ${target}: '${line}' is not '# Releases "
+             "without its packages: <bookworm|trixie>... (why)'\n")
+    endif()
+  endforeach()
   if(target STREQUAL "debian-cross")
     continue()
   elseif(text MATCHES "include\\([^)]*debian-cross\\.cmake\\)")
@@ -57,6 +72,6 @@ foreach(toolchain IN LISTS toolchains)
   endforeach()
 endforeach()
 if(missing)
-  message(FATAL_ERROR ".ci/packages lacks what these targets need:\n"
-          "${missing}")
+  message(FATAL_ERROR ".ci/packages, or a toolchain file, lacks what these "
+          "targets need:\n" "${missing}")
 endif()

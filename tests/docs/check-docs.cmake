@@ -21,15 +21,23 @@
 # - the HTML main page links every module page, names every function, and
 #   shows the example program;
 # - no page turns a command's "--" into a typographic dash;
+# - every manual's title line names the project's version, which listas(1)'s
+#   source takes from the build, never writes;
 # - without doxygen, the docs target fails and names it.
 #
 #   cmake -DDOCS=<docs folder> -DMAN=<man> -DMANDOC=<mandoc>
-#         -DLEXGROG=<lexgrog> -DSOURCE_DIR=<source>
+#         -DLEXGROG=<lexgrog> -DSOURCE_DIR=<source> -DVERSION=<version>
 #         -DHEADERS=<the build's include/listas> -P check-docs.cmake
 
 cmake_policy(VERSION 3.25)
 
 include(${SOURCE_DIR}/cmake/missing-tool.cmake)
+file(STRINGS ${SOURCE_DIR}/docs/listas.1.in title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"listas @PROJECT_VERSION@\""
+   OR title MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "docs/listas.1.in's .TH line does not take the "
+          "version from the build (\"listas @PROJECT_VERSION@\"): ${title}")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/header-functions.cmake)
 foreach(tool IN ITEMS MAN:man-db MANDOC:mandoc LEXGROG:man-db)
   string(REPLACE ":" ";" tool "${tool}")
@@ -74,6 +82,11 @@ foreach(manual IN LISTS manuals)
   set(rendered_${page} "${text}")
   file(READ ${manual} roff)
   set(roff_${page} "${roff}")
+  # Its title line names the project's version, which the build gives it.
+  if(NOT roff MATCHES "(^|\n)\\.TH [^\n]* \"listas ${VERSION}\"")
+    message(FATAL_ERROR "${manual}'s .TH line does not name listas "
+            "${VERSION}, the project's version")
+  endif()
   if(roff MATCHES "\\\\\\(e[nm]|\\\\\\[e[nm]\\]|–|—")
     message(FATAL_ERROR "${manual} has a typographic dash:\n${roff}")
   endif()

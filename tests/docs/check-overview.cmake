@@ -2,7 +2,9 @@
 # macro that a header declares, in its table of modules: a function as
 # name(), a macro as #NAME, as Doxygen links them. Run by every suite, so
 # that a function added without its line fails before the package preset
-# builds the docs.
+# builds the docs. What it reads of the headers is first held to an
+# independent source: the functions they declare are the symbols that
+# src/listas.map exports, no fewer and no more.
 #
 #   cmake -DSOURCE_DIR=<source> -DHEADERS=<the build's include/listas>
 #         -P check-overview.cmake
@@ -17,6 +19,30 @@ endif()
 string(JOIN "\n" table ${table})
 set(missing "")
 listas_modules(${HEADERS} modules)
+set(declared "")
+foreach(module IN LISTS modules)
+  listas_declarations(${HEADERS} ${module} header functions macros)
+  list(APPEND declared ${functions})
+endforeach()
+file(READ ${SOURCE_DIR}/src/listas.map map)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" map "${map}")
+# (its semicolons are no CMake list's)
+string(REPLACE ";" "," map "${map}")
+string(REGEX MATCHALL "[ \t\n][a-z_][a-z_0-9]*[ \t]*," exported "${map}")
+list(TRANSFORM exported REPLACE "^[ \t\n]+|[ \t]*,$" "")
+list(REMOVE_DUPLICATES exported)
+list(REMOVE_DUPLICATES declared)
+list(SORT exported)
+list(SORT declared)
+if(NOT declared STREQUAL exported)
+  set(unread ${exported})
+  list(REMOVE_ITEM unread ${declared})
+  set(unexported ${declared})
+  list(REMOVE_ITEM unexported ${exported})
+  message(FATAL_ERROR "The headers' functions, as header-functions.cmake "
+          "reads them, are not the symbols src/listas.map exports: exported, "
+          "not read: '${unread}'; read, not exported: '${unexported}'")
+endif()
 foreach(module IN LISTS modules)
   listas_declarations(${HEADERS} ${module} header functions macros)
   list(TRANSFORM functions APPEND "()")

@@ -137,6 +137,27 @@ foreach(name IN ITEMS ${runtime} liblistas-dev liblistas-doc listas)
     message(FATAL_ERROR "${name} holds ${unmatched}, not its to hold")
   endif()
 endforeach()
+# liblistas-dev ships every example, as the README says: each file of each
+# folder of examples/, whatever the patterns above let through.
+file(GLOB_RECURSE examples RELATIVE ${source}/examples
+     LIST_DIRECTORIES false ${source}/examples/*/*)
+if(NOT examples)
+  message(FATAL_ERROR "${source}/examples holds no example")
+endif()
+set(unshipped "")
+set(shipped_examples
+    ${WORK}/raw/liblistas-dev/usr/share/doc/liblistas-dev/examples)
+foreach(example IN LISTS examples)
+  if(NOT EXISTS ${shipped_examples}/${example}
+     AND NOT EXISTS ${shipped_examples}/${example}.gz)
+    list(APPEND unshipped examples/${example})
+  endif()
+endforeach()
+if(unshipped)
+  message(FATAL_ERROR "liblistas-dev does not ship ${unshipped}, which the "
+          "README says it installs with the other examples")
+endif()
+
 # A symbol of a release still to come (its version later than the
 # source's) ships at the source's version, as dpkg-gensymbols writes it
 # until the release: a function may land before its release.

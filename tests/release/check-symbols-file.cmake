@@ -5,6 +5,14 @@
 # So a program that uses a symbol depends on the first liblistas that has
 # it, neither an earlier one that lacks it nor a later one.
 #
+# And src/listas.map, whose nodes the symbols file names: each symbol at
+# the node that the file gives it, and each node, LISTAS_<major>.<minor>,
+# holding the functions of that release alone. A released node's symbols
+# are those its release's baseline exports at it: a function added after a
+# release goes in the node of the next, never in a released one, where a
+# program built against the later release would start with the earlier
+# library and die at its first call.
+#
 #   cmake -DSOURCE_DIR=<source> -DVERSION=<project version> -P check-symbols-file.cmake
 
 cmake_policy(VERSION 3.25)
@@ -61,4 +69,69 @@ endforeach()
 if(wrong)
   message(FATAL_ERROR "${symbols_file} gives symbols the wrong release:\n"
           "${wrong}")
+endif()
+
+# The version script's nodes: name { global: symbol; ... } parent;
+file(READ ${SOURCE_DIR}/src/listas.map map)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" map "${map}")
+# (its semicolons are no CMake list's)
+string(REPLACE ";" " " map "${map}")
+string(REGEX MATCHALL "[A-Za-z_0-9.]+[ \t\n]*{[^}]*}" nodes "${map}")
+if(NOT nodes)
+  message(FATAL_ERROR "src/listas.map has no version node to read")
+endif()
+set(mapped "")
+foreach(node IN LISTS nodes)
+  string(REGEX MATCH "^[A-Za-z_0-9.]+" name "${node}")
+  string(REGEX REPLACE "^[^{]*{|}$|local:[^}]*" "" body "${node}")
+  string(REGEX REPLACE "global:" "" body "${body}")
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" symbols "${body}")
+  foreach(symbol IN LISTS symbols)
+    list(APPEND mapped "${symbol}@${name}")
+    # The release that the node names: LISTAS_2 is 2.0, LISTAS_2.4 is 2.4.
+    if(NOT name MATCHES "^LISTAS_([0-9]+)(\\.([0-9]+))?$")
+      string(APPEND wrong "  ${symbol}@${name}: not a node LISTAS_<major> "
+             "or LISTAS_<major>.<minor>\n")
+      continue()
+    endif()
+    set(series "${CMAKE_MATCH_1}.${CMAKE_MATCH_3}")
+    if(NOT CMAKE_MATCH_3)
+      set(series "${CMAKE_MATCH_1}.0")
+    endif()
+    set(released "")
+    foreach(release IN LISTS releases)
+      if(release MATCHES "^${series}\\.")
+        set(released ${release})
+        break()
+      endif()
+    endforeach()
+    string(REPLACE "." "\\." node_pattern "${name}")
+    if(released AND NOT abi_${released} MATCHES
+                    "<elf-symbol name='${symbol}' version='${node_pattern}'")
+      string(APPEND wrong "  ${symbol}@${name}: ${name} was released with "
+             "${released}, whose baseline has no ${symbol} there: a "
+             "function added since goes in the node of the next minor "
+             "release\n")
+    endif()
+  endforeach()
+endforeach()
+set(listed "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^ ([A-Za-z_0-9]+)@([A-Za-z_0-9.]+) "
+     AND NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+    list(APPEND listed "${CMAKE_MATCH_1}@${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+set(only_mapped ${mapped})
+list(REMOVE_ITEM only_mapped ${listed})
+set(only_listed ${listed})
+list(REMOVE_ITEM only_listed ${mapped})
+foreach(entry IN LISTS only_mapped)
+  string(APPEND wrong "  ${entry}: in src/listas.map, not in ${symbols_file}\n")
+endforeach()
+foreach(entry IN LISTS only_listed)
+  string(APPEND wrong "  ${entry}: in ${symbols_file}, not in src/listas.map\n")
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "src/listas.map's version nodes are wrong:\n${wrong}")
 endif()

@@ -16,6 +16,14 @@
 # then skipped, by name, with the reason in no_emulator (listas_skip).
 set(emulator "")
 set(no_emulator "")
+# A toolchain file named for a build without an emulator yields one, as
+# the toolchain workflow takes it to.
+if(CMAKE_TOOLCHAIN_FILE MATCHES "without-emulator[^/]*$"
+   AND CMAKE_CROSSCOMPILING_EMULATOR)
+  message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE} is named for a build without "
+          "an emulator, and sets CMAKE_CROSSCOMPILING_EMULATOR "
+          "(${CMAKE_CROSSCOMPILING_EMULATOR})")
+endif()
 if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
   include(${CMAKE_CURRENT_LIST_DIR}/on-target-functions.cmake)
   listas_on_target(${CMAKE_CURRENT_BINARY_DIR}/on-target emulator)
