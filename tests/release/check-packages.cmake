@@ -139,8 +139,8 @@ foreach(name IN ITEMS ${runtime} liblistas-dev liblistas-doc listas)
 endforeach()
 # liblistas-dev ships every example, as the README says: each file of each
 # folder of examples/, whatever the patterns above let through.
-file(GLOB_RECURSE examples RELATIVE ${source}/examples
-     LIST_DIRECTORIES false ${source}/examples/*/*)
+file(GLOB_RECURSE examples RELATIVE ${source}/examples LIST_DIRECTORIES false
+     ${source}/examples/*/*)
 if(NOT examples)
   message(FATAL_ERROR "${source}/examples holds no example")
 endif()
