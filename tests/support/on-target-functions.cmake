@@ -31,8 +31,8 @@ function(listas_on_target script variable)
     # 32-bit program. wine makes a prefix on its first run, which takes a
     # while and must not be a test's (under a test's timeout, or its
     # WINEPATH, a prefix half made stays broken): the first program to run
-    # makes it, by wineboot, alone and waited for, the others waiting on
-    # the lock.
+    # makes it, by wineboot, alone and waited for, and every program looks
+    # under the same lock, for wineboot writes system.reg before it is done.
     get_filename_component(wine_prefix ${script} DIRECTORY)
     set(wine_prefix ${wine_prefix}/wine-prefix)
     find_program(LISTAS_WINESERVER NAMES wineserver wineserver64
@@ -45,15 +45,14 @@ function(listas_on_target script variable)
       CONFIGURE
         [==[
 export WINEPREFIX="${WINEPREFIX:-@wine_prefix@}"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  (
-    flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-      env -u WINEPATH WINEDEBUG=-all@command@ wineboot --init >/dev/null 2>&1
-      @wineserver@ -w
-    fi
-  ) 9>"$WINEPREFIX.lock"
-fi
+lock=${TMPDIR:-/tmp}/listas-wine-$(printf '%s' "$WINEPREFIX" | cksum | cut -d ' ' -f 1).lock
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    env -u WINEPATH WINEDEBUG=-all@command@ wineboot --init >/dev/null 2>&1
+    @wineserver@ -w
+  fi
+) 9>"$lock"
 ]==]
         path
       @ONLY)
