@@ -33,6 +33,11 @@ function(listas_on_target script variable)
     # WINEPATH, a prefix half made stays broken): the first program to run
     # makes it, by wineboot, alone and waited for, and every program looks
     # under the same lock, for wineboot writes system.reg before it is done.
+    # Its wineserver then stays a minute after the last program, not wine's
+    # three seconds: under load a 32-bit program sometimes died by SIGSEGV
+    # as it ended, when the programs came slower than that and each met a
+    # server starting or stopping. It and the helpers that wineboot starts
+    # with it keep none of a program's output open, nor the lock.
     get_filename_component(wine_prefix ${script} DIRECTORY)
     set(wine_prefix ${wine_prefix}/wine-prefix)
     find_program(LISTAS_WINESERVER NAMES wineserver wineserver64
@@ -51,6 +56,9 @@ lock=${TMPDIR:-/tmp}/listas-wine-$(printf '%s' "$WINEPREFIX" | cksum | cut -d ' 
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     env -u WINEPATH WINEDEBUG=-all@command@ wineboot --init >/dev/null 2>&1
     @wineserver@ -w
+  fi
+  if @wineserver@ -p60 </dev/null >/dev/null 2>&1 9>&-; then
+    env -u WINEPATH WINEDEBUG=-all@command@ wineboot </dev/null >/dev/null 2>&1 9>&-
   fi
 ) 9>"$lock"
 ]==]
