@@ -7,8 +7,9 @@
 #   (those that include debian-cross.cmake) and run lintian, failing on
 #   information, on what each made; or said, by name and with a reason,
 #   that it skipped that target on this machine.
-# - Run again with each of those commands failing in turn, it ends with a
-#   status other than 0: no failing step is passed over.
+# - Run again with each of those commands failing in turn (one
+#   architecture's for a line that runs for each), it ends with a status
+#   other than 0: no failing step is passed over.
 #
 #   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P check-cross-packages.cmake
 
@@ -92,4 +93,12 @@ foreach(toolchain IN LISTS toolchains)
 endforeach()
 left_out(.ci/cross-packages "${missing}" ${commands})
 
-fail_each_in_turn(cross_packages .ci/cross-packages ${commands})
+# Every architecture is built and checked by the same lines of the script.
+set(archs "")
+foreach(toolchain IN LISTS toolchains)
+  get_filename_component(arch ${toolchain} NAME_WE)
+  list(APPEND archs ${arch})
+endforeach()
+list(JOIN archs "|" archs)
+one_for_each_line(to_fail "${archs}" ${commands})
+fail_each_in_turn(cross_packages .ci/cross-packages ${to_fail})

@@ -10,8 +10,9 @@
 #   workflows, the cross steps, the source package's build and the
 #   autopkgtest, each in the copy of the root it belongs in, and the cross
 #   packages of an architecture only in the root of a release that has it.
-# - Run again with each of those commands failing in turn, it ends with a
-#   status other than 0: no failing step is passed over.
+# - Run again with each of those commands failing in turn (one root's or
+#   one target's for a line that runs for each), it ends with a status other
+#   than 0: no failing step is passed over.
 #
 #   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P check-fresh-machine.cmake
 
@@ -86,7 +87,9 @@ file(
 root=$1
 for a; do script=$a; done
 echo "chroot" >>"@WORK@/log.txt"
-[ "chroot" != "$(cat "@WORK@/fail.txt" 2>/dev/null)" ] || exit 1
+fail=
+[ ! -f "@WORK@/fail.txt" ] || IFS= read -r fail <"@WORK@/fail.txt"
+[ "chroot" != "$fail" ] || exit 1
 mkdir -p "$root/tmp"
 FRESH_ROOT=${root#"@WORK@/fresh/"}
 export FRESH_ROOT
@@ -196,4 +199,9 @@ left_out(.ci/fresh-machine "${missing}" ${commands})
 list(REMOVE_DUPLICATES commands)
 # The script reads id's answer alone, and leaves a failed umount be.
 list(FILTER commands EXCLUDE REGEX "^(id|umount)( |$)")
-fail_each_in_turn(fresh_machine .ci/fresh-machine ${commands})
+# Both releases' roots run their steps by the same lines of the script, and
+# the cross steps by one line for every target.
+one_for_each_line(
+  to_fail "bookworm|trixie|(LISTAS_TARGET=|cross-packages )[a-z0-9]+"
+  ${commands})
+fail_each_in_turn(fresh_machine .ci/fresh-machine ${to_fail})

@@ -1,8 +1,8 @@
 # Stubs for a CI script's tools, and the run of that script with each of
-# them failing in turn, for check-ci-run.cmake, check-cross-packages.cmake and
-# check-fresh-machine.cmake. A stub appends one line to WORK/log.txt (its name
-# and arguments, shaped by the caller) and fails when that line is the one
-# in WORK/fail.txt.
+# them failing in turn, for check-ci-run.cmake, check-cross-packages.cmake
+# and check-fresh-machine.cmake. A stub appends one line to WORK/log.txt
+# (its name and arguments, shaped by the caller) and fails when that line
+# is the one in WORK/fail.txt.
 
 # stub(PATH NAME LINE [EXTRA]): the stub at PATH; LINE is the shell words of
 # the line it logs, in which NAME stands for its name; EXTRA, shell lines
@@ -13,7 +13,9 @@ function(stub path name line)
   file(
     WRITE ${path}
     "#!/bin/sh\nline=\"${line}\"\necho \"$line\" >>\"${WORK}/log.txt\"\n"
-    "${extra}\n[ \"$line\" != \"$(cat \"${WORK}/fail.txt\" 2>/dev/null)\" ]\n")
+    "${extra}\nfail=\n"
+    "[ ! -f \"${WORK}/fail.txt\" ] || IFS= read -r fail <\"${WORK}/fail.txt\"\n"
+    "[ \"$line\" != \"$fail\" ]\n")
   file(CHMOD ${path} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
@@ -34,6 +36,41 @@ function(fail_each_in_turn run what)
     message(FATAL_ERROR "${what} ended with status 0 though one of these "
             "failed:\n${passed_over}")
   endif()
+endfunction()
+
+# one_for_each_line(OUT REGEX COMMAND...): sets OUT to one COMMAND for each
+# line of the script that ran them, for fail_each_in_turn: commands that
+# read the same once what REGEX matches is taken out (a root's or a
+# target's name) are taken as run by one line, as the same step for each
+# root or target, and one of them stands for it, each line's the next in
+# turn, so that each line is seen to fail, in each root or target by turns,
+# without every command of it failing.
+function(one_for_each_line out regex)
+  set(commands ${ARGN})
+  list(SORT commands)
+  set(lines "")
+  foreach(command IN LISTS commands)
+    string(REGEX REPLACE "${regex}" "*" line "${command}")
+    list(APPEND lines "${line}")
+  endforeach()
+  set(keys ${lines})
+  list(REMOVE_DUPLICATES keys)
+  set(chosen "")
+  set(turn 0)
+  foreach(key IN LISTS keys)
+    set(same "")
+    foreach(command line IN ZIP_LISTS commands lines)
+      if(line STREQUAL key)
+        list(APPEND same "${command}")
+      endif()
+    endforeach()
+    list(LENGTH same count)
+    math(EXPR at "${turn} % ${count}")
+    list(GET same ${at} command)
+    list(APPEND chosen "${command}")
+    math(EXPR turn "${turn} + 1")
+  endforeach()
+  set(${out} "${chosen}" PARENT_SCOPE)
 endfunction()
 
 # stubbed_run(OUT_STATUS [ENV <variable=value|--unset=variable>...]
