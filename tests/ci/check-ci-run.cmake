@@ -3,7 +3,8 @@
 # beside it, each of them writing its command line to a log and failing
 # when told to.
 # - Run with none failing, it ends with status 0, and its commands cover
-#   every workflow of CMakePresets.json but run and bench: the workflow
+#   every workflow of CMakePresets.json but run, bench and those that it
+#   leaves to .ci/fresh-machine, which runs them in each root: the workflow
 #   itself, or each of its steps (cmake --preset, cmake --build --preset,
 #   ctest --preset); the cross workflow once for each target of
 #   cmake/toolchains/ (the files that no other one includes), and the
@@ -43,14 +44,28 @@ macro(ci_run out_status)
 endmacro()
 passing_run(ci_run .ci/run commands)
 
-# Every workflow but run and bench, or each of its steps.
+# Every workflow but run and bench, or each of its steps, but those that
+# .ci/fresh-machine runs in each release's root (its loop of workflows,
+# which check-fresh-machine.cmake holds to them), where .ci/run runs it.
+file(STRINGS ${SOURCE_DIR}/.ci/fresh-machine loop
+     REGEX "^ *for workflow in [a-z -]+; do$")
+if(NOT loop MATCHES "^ *for workflow in ([a-z -]*[a-z])")
+  message(FATAL_ERROR ".ci/fresh-machine has no loop 'for workflow in "
+          "<workflow>...; do' of the workflows its roots run")
+endif()
+string(REPLACE " " ";" in_roots "${CMAKE_MATCH_1}")
+set(fresh_machine ${commands})
+list(FILTER fresh_machine INCLUDE REGEX "^\\.ci/fresh-machine( |$)")
+if(NOT fresh_machine)
+  set(in_roots "")
+endif()
 file(READ ${SOURCE_DIR}/CMakePresets.json presets)
 string(JSON count LENGTH "${presets}" workflowPresets)
 math(EXPR last "${count} - 1")
 set(missing "")
 foreach(i RANGE ${last})
   string(JSON name GET "${presets}" workflowPresets ${i} name)
-  if(name MATCHES "^(run|bench)$")
+  if(name MATCHES "^(run|bench)$" OR name IN_LIST in_roots)
     continue()
   elseif(name MATCHES "^(cross|toolchain)$")
     if(name STREQUAL "cross")
