@@ -1,5 +1,5 @@
-# The Debian packages, built from debian/ by dpkg-buildpackage with their
-# suite, and the tarball that CPack makes, then checked, by Debian's own
+# The Debian packages, built from debian/ by dpkg-buildpackage, and the
+# tarball that CPack makes, then checked, by Debian's own
 # tools where there is one: reprotest builds each again, varied; each
 # package holds the files of tests/release/packages/<package>.files and no other;
 # dpkg-shlibdeps gives a program the dependency that the symbols and shlibs
@@ -35,8 +35,11 @@ listas_need(NINJA ninja ninja-build)
 #
 # From a copy of the clone's files, dated now as a fresh clone's are (dpkg
 # clamps the packages' times to the changelog's, which an older file would
-# keep). The packages' build runs the suite and makes the source package;
-# the tarball, in a plain layout, is dated as the packages are.
+# keep). The packages' build makes the source package too; the tarball, in
+# a plain layout, is dated as the packages are. Both leave the suite out
+# (nocheck, which must not change what they hold): the package preset runs
+# it on a Release build of the same files before this test, and CI's fresh
+# roots build the source package with it, from its Build-Depends alone.
 
 file(REMOVE_RECURSE ${WORK})
 set(source ${WORK}/source/listas-${VERSION})
@@ -57,15 +60,17 @@ endif()
 set(unset_preset ${CMAKE_COMMAND} -E env --unset=LISTAS_PACKAGE_PRESET)
 # The tarball's build, a script of the tree's own, run from the copy's root.
 set(tarball_build "sh tests/release/build-tarball.sh '${CMAKE_COMMAND}'")
-run(${unset_preset} DEB_BUILD_OPTIONS=parallel=${cores} sh -c
+run(${unset_preset} "DEB_BUILD_OPTIONS=nocheck parallel=${cores}" sh -c
     "cd ${tree} && ${DPKG_BUILDPACKAGE} -us -uc && ${tarball_build}")
 file(GLOB tarball ${tree}/tarball/out/*.tar.gz)
 
 # reprotest builds each again, with the build path, time, time zone,
 # locale, umask, environment, kernel, CPUs and file order varied; the file
 # order needs disorderfs and /dev/fuse, and it says when it goes without;
-# the users and the host name need a virtual machine. Its builds leave the
-# suite out.
+# the users and the host name need a virtual machine. Its build leaves the
+# suite out, and is compared with the build above (--control-build: its
+# files laid out as reprotest lays out its own, by their path from the
+# source folder, source-root/).
 set(vary -domain_host,-user_group)
 find_program(DISORDERFS disorderfs)
 if(NOT DISORDERFS OR NOT EXISTS /dev/fuse)
@@ -73,16 +78,22 @@ if(NOT DISORDERFS OR NOT EXISTS /dev/fuse)
   message(STATUS "reprotest does not vary the file order: it needs "
           "disorderfs and /dev/fuse (Debian package disorderfs)")
 endif()
+file(GLOB debs ${WORK}/build/*.deb)
 foreach(what IN ITEMS packages tarball)
   set(build "DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --no-sign -b")
   set(artifacts "../*.deb")
+  set(control ${WORK}/control-${what})
+  file(MAKE_DIRECTORY ${control}/source-root)
   if(what STREQUAL "tarball")
     set(build "${tarball_build}")
     set(artifacts "tarball/out/*.tar.gz")
+    file(COPY ${tarball} DESTINATION ${control}/source-root/tarball/out)
+  else()
+    file(COPY ${debs} DESTINATION ${control})
   endif()
   run(${unset_preset} ${REPROTEST} --vary=${vary} --min-cpus=${cores}
-      --store-dir=${WORK}/reprotest-${what} -c "${build}" ${source}
-      "${artifacts}" -- null)
+      --control-build=${control} --store-dir=${WORK}/reprotest-${what} -c
+      "${build}" ${source} "${artifacts}" -- null)
 endforeach()
 # The same reprotest must refuse a build that writes its own build path.
 set(decoy ${WORK}/reprotest-decoy)
