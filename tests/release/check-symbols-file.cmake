@@ -71,49 +71,37 @@ if(wrong)
           "${wrong}")
 endif()
 
-# The version script's nodes: name { global: symbol; ... } parent;
-file(READ ${SOURCE_DIR}/src/listas.map map)
-string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" map "${map}")
-# (its semicolons are no CMake list's)
-string(REPLACE ";" " " map "${map}")
-string(REGEX MATCHALL "[A-Za-z_0-9.]+[ \t\n]*{[^}]*}" nodes "${map}")
-if(NOT nodes)
-  message(FATAL_ERROR "src/listas.map has no version node to read")
-endif()
-set(mapped "")
-foreach(node IN LISTS nodes)
-  string(REGEX MATCH "^[A-Za-z_0-9.]+" name "${node}")
-  string(REGEX REPLACE "^[^{]*{|}$|local:[^}]*" "" body "${node}")
-  string(REGEX REPLACE "global:" "" body "${body}")
-  string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" symbols "${body}")
-  foreach(symbol IN LISTS symbols)
-    list(APPEND mapped "${symbol}@${name}")
-    # The release that the node names: LISTAS_2 is 2.0, LISTAS_2.4 is 2.4.
-    if(NOT name MATCHES "^LISTAS_([0-9]+)(\\.([0-9]+))?$")
-      string(APPEND wrong "  ${symbol}@${name}: not a node LISTAS_<major> "
-             "or LISTAS_<major>.<minor>\n")
-      continue()
-    endif()
-    set(series "${CMAKE_MATCH_1}.${CMAKE_MATCH_3}")
-    if(NOT CMAKE_MATCH_3)
-      set(series "${CMAKE_MATCH_1}.0")
-    endif()
-    set(released "")
-    foreach(release IN LISTS releases)
-      if(release MATCHES "^${series}\\.")
-        set(released ${release})
-        break()
-      endif()
-    endforeach()
-    string(REPLACE "." "\\." node_pattern "${name}")
-    if(released AND NOT abi_${released} MATCHES
-                    "<elf-symbol name='${symbol}' version='${node_pattern}'")
-      string(APPEND wrong "  ${symbol}@${name}: ${name} was released with "
-             "${released}, whose baseline has no ${symbol} there: a "
-             "function added since goes in the node of the next minor "
-             "release\n")
+# The version script's nodes.
+listas_version_nodes(${SOURCE_DIR} mapped)
+foreach(entry IN LISTS mapped)
+  string(REGEX MATCH "^([^@]+)@(.+)$" entry "${entry}")
+  set(symbol ${CMAKE_MATCH_1})
+  set(name ${CMAKE_MATCH_2})
+  # The release that the node names: LISTAS_2 is 2.0, LISTAS_2.4 is 2.4.
+  if(NOT name MATCHES "^LISTAS_([0-9]+)(\\.([0-9]+))?$")
+    string(APPEND wrong "  ${symbol}@${name}: not a node LISTAS_<major> "
+           "or LISTAS_<major>.<minor>\n")
+    continue()
+  endif()
+  set(series "${CMAKE_MATCH_1}.${CMAKE_MATCH_3}")
+  if(NOT CMAKE_MATCH_3)
+    set(series "${CMAKE_MATCH_1}.0")
+  endif()
+  set(released "")
+  foreach(release IN LISTS releases)
+    if(release MATCHES "^${series}\\.")
+      set(released ${release})
+      break()
     endif()
   endforeach()
+  string(REPLACE "." "\\." node_pattern "${name}")
+  if(released AND NOT abi_${released} MATCHES
+                  "<elf-symbol name='${symbol}' version='${node_pattern}'")
+    string(APPEND wrong "  ${symbol}@${name}: ${name} was released with "
+           "${released}, whose baseline has no ${symbol} there: a "
+           "function added since goes in the node of the next minor "
+           "release\n")
+  endif()
 endforeach()
 set(listed "")
 foreach(line IN LISTS lines)

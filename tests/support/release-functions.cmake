@@ -34,3 +34,28 @@ function(listas_releases source versions)
     set(${ARGV2} "${times}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# listas_version_nodes(<source dir> <entries>): what src/listas.map exports,
+# as <symbol>@<node> for each symbol of each version node
+# (name { global: symbol; ... local: ...; } parent;), in the file's order;
+# a map with no node is an error.
+function(listas_version_nodes source entries)
+  file(READ ${source}/src/listas.map map)
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" map "${map}")
+  # (its semicolons are no CMake list's)
+  string(REPLACE ";" " " map "${map}")
+  string(REGEX MATCHALL "[A-Za-z_0-9.]+[ \t\n]*{[^}]*}" nodes "${map}")
+  if(NOT nodes)
+    message(FATAL_ERROR "src/listas.map has no version node to read")
+  endif()
+  set(found "")
+  foreach(node IN LISTS nodes)
+    string(REGEX MATCH "^[A-Za-z_0-9.]+" name "${node}")
+    string(REGEX REPLACE "^[^{]*{|}$|local:[^}]*" "" body "${node}")
+    string(REGEX REPLACE "global:" "" body "${body}")
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" symbols "${body}")
+    list(TRANSFORM symbols APPEND "@${name}")
+    list(APPEND found ${symbols})
+  endforeach()
+  set(${entries} "${found}" PARENT_SCOPE)
+endfunction()
