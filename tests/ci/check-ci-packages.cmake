@@ -4,21 +4,42 @@
 # and C++ runtime of the architecture (libc6:<arch>, libstdc++6:<arch>),
 # which dpkg-shlibdeps reads for the cross-built packages, and qemu-user;
 # for Windows, mingw-w64's compiler and wine (wine32, of i386, for 32-bit
-# Windows). And a toolchain file's line of the releases that lack its
-# packages is in the words that the scripts read.
+# Windows). Each is installed for that target: it names none (every
+# machine's), the target, or debian for a Debian architecture, which
+# .ci/install TARGET... reads; a target that a line names is one of
+# cmake/toolchains/. And a toolchain file's line of the releases that lack
+# its packages is in the words that the scripts read.
 #
 #   cmake -DSOURCE_DIR=<source> -P check-ci-packages.cmake
 
 cmake_policy(VERSION 3.25)
+file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+set(targets debian)
+foreach(toolchain IN LISTS toolchains)
+  get_filename_component(target ${toolchain} NAME_WE)
+  list(APPEND targets ${target})
+endforeach()
+list(REMOVE_ITEM targets debian-cross)
+
+# listed: the packages; for_<package>: the targets it is installed for.
 file(STRINGS ${SOURCE_DIR}/.ci/packages lines REGEX "^[^# ]")
 set(listed "")
+set(missing "")
 foreach(line IN LISTS lines)
-  string(REGEX REPLACE "[ \t].*$" "" package "${line}")
+  string(REGEX REPLACE "#.*$" "" line "${line}")
+  string(REGEX REPLACE "[ \t]+" ";" line "${line}")
+  list(REMOVE_ITEM line "")
+  list(POP_FRONT line package)
   list(APPEND listed ${package})
+  set(for_${package} ${line})
+  foreach(target IN LISTS line)
+    if(NOT target IN_LIST targets)
+      string(APPEND missing "  ${package}: for ${target}, which is not a "
+             "target of cmake/toolchains/ nor debian\n")
+    endif()
+  endforeach()
 endforeach()
 
-set(missing "")
-file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
 foreach(toolchain IN LISTS toolchains)
   get_filename_component(target ${toolchain} NAME_WE)
   file(READ ${toolchain} text)
@@ -45,12 +66,14 @@ foreach(toolchain IN LISTS toolchains)
     endif()
     set(needs g++-${CMAKE_MATCH_1} libc6:${target} libstdc++6:${target}
               qemu-user-static)
+    set(groups debian)
   elseif(text MATCHES "CMAKE_SYSTEM_NAME Windows")
     if(NOT text MATCHES
        "set\\(CMAKE_CXX_COMPILER ([a-z0-9_-]+)-g\\+\\+-posix\\)")
       string(APPEND missing "  ${target}: no mingw-w64 compiler to read\n")
       continue()
     endif()
+    set(groups "")
     string(REPLACE "_" "-" triplet ${CMAKE_MATCH_1})
     string(REPLACE "-w64-mingw32" "" cpu ${triplet})
     # wine runs 64-bit programs by wine64, 32-bit ones by wine32, which
@@ -68,6 +91,14 @@ foreach(toolchain IN LISTS toolchains)
   foreach(package IN LISTS needs)
     if(NOT package IN_LIST listed)
       string(APPEND missing "  ${target}: ${package}\n")
+      continue()
+    endif()
+    set(for ${for_${package}})
+    list(REMOVE_ITEM for ${target} ${groups})
+    if(for AND for STREQUAL for_${package})
+      list(JOIN for " " for)
+      string(APPEND missing "  ${target}: ${package} is installed for "
+             "${for} alone\n")
     endif()
   endforeach()
 endforeach()
