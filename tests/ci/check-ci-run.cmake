@@ -1,14 +1,16 @@
-# .ci/run itself, with stubs in place of what it runs: cmake, ctest and
-# python3 on PATH, .ci/install, .ci/cross-packages and .ci/fresh-machine
-# beside it, each of them writing its command line to a log and failing
-# when told to.
+# .ci/run itself, with stubs in place of what it runs: cmake, ctest,
+# python3 and parallel (which runs its jobs one after the other, and fails
+# as the first of them fails) on PATH, .ci/install, .ci/cross-packages and
+# .ci/fresh-machine beside it, each of them writing its command line to a
+# log and failing when told to.
 # - Run with none failing, it ends with status 0, and its commands cover
 #   every workflow of CMakePresets.json but run, bench and those that it
 #   leaves to .ci/fresh-machine, which runs them in each root: the workflow
 #   itself, or each of its steps (cmake --preset, cmake --build --preset,
 #   ctest --preset); the cross workflow once for each target of
-#   cmake/toolchains/ (the files that no other one includes), and the
-#   toolchain workflow once for each file of tests/toolchains/.
+#   cmake/toolchains/ (the files that no other one includes), the
+#   toolchain workflow once for each file of tests/toolchains/, and
+#   .ci/cross-packages for each Debian architecture among the targets.
 # - Run again with each of those commands failing in turn, it ends with a
 #   status other than 0: no failing step is passed over.
 #
@@ -37,6 +39,21 @@ endforeach()
 foreach(name IN ITEMS install cross-packages fresh-machine)
   stub(${WORK}/tree/.ci/${name} .ci/${name} "${line}")
 endforeach()
+# parallel [OPTION...] ::: JOB...: each job a line of bash, as
+# PARALLEL_SHELL=bash gives it, in turn (bash, which keeps the functions
+# that .ci/run exports for them).
+stub(${WORK}/bin/parallel.log parallel "NAME $*")
+file(
+  WRITE ${WORK}/bin/parallel
+  [=[#!/usr/bin/env bash
+sh "$0.log" "$@" || exit
+[ "$PARALLEL_SHELL" = bash ] || { echo "parallel: PARALLEL_SHELL is not bash" >&2; exit 1; }
+while [ "$#" -gt 0 ] && [ "$1" != ::: ]; do shift; done
+shift
+for job; do bash -c "$job" || exit; done
+]=])
+file(CHMOD ${WORK}/bin/parallel PERMISSIONS OWNER_READ OWNER_WRITE
+     OWNER_EXECUTE)
 
 macro(ci_run out_status)
   stubbed_run(${out_status} ENV --unset=LISTAS_TARGET --unset=LISTAS_TOOLCHAIN
@@ -91,6 +108,14 @@ foreach(i RANGE ${last})
       if(NOT "${wanted} --fresh" IN_LIST commands AND NOT wanted IN_LIST
                                                       commands)
         string(APPEND missing "  workflow ${name} for ${target}\n")
+      endif()
+      # A Debian architecture's packages.
+      if(name STREQUAL "cross")
+        file(READ ${SOURCE_DIR}/cmake/toolchains/${target}.cmake text)
+        if(text MATCHES "include\\([^)]*debian-cross\\.cmake\\)"
+           AND NOT ".ci/cross-packages ${target}" IN_LIST commands)
+          string(APPEND missing "  .ci/cross-packages ${target}\n")
+        endif()
       endif()
     endforeach()
     continue()
