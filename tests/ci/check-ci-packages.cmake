@@ -6,7 +6,7 @@
 # for Windows, mingw-w64's compiler and wine (wine32, of i386, for 32-bit
 # Windows). Each is installed for that target: it names none (every
 # machine's), the target, or debian for a Debian architecture, which
-# .ci/install TARGET... reads; a target that a line names is one of
+# .ci/install --for TARGET... reads; a target that a line names is one of
 # cmake/toolchains/. And a toolchain file's line of the releases that lack
 # its packages is in the words that the scripts read.
 #

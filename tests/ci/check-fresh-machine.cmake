@@ -6,10 +6,11 @@
 # told to. The chroot stub runs the step's script in the root's folders, as
 # bash -euo pipefail, so that what a step does with a failing command shows.
 # - Run with none failing, it ends with status 0, having made both roots
-#   and run in them the Quick start, CI's packages, lint and valgrind, the
-#   workflows, the cross steps, the source package's build and the
-#   autopkgtest, each in the copy of the root it belongs in, and the cross
-#   packages of an architecture only in the root of a release that has it.
+#   and run in them the Quick start, CI's packages (for the targets that
+#   the root builds alone), lint and valgrind, the workflows, the cross
+#   steps, the source package's build and the autopkgtest, each in the
+#   copy of the root it belongs in, and the cross packages of an
+#   architecture only in the root of a release that has it.
 # - Run again with each of those commands failing in turn (one root's or
 #   one target's for a line that runs for each), it ends with a status other
 #   than 0: no failing step is passed over.
