@@ -29,6 +29,7 @@
 #                  the demo succeeds, or it stops with the lines printed
 #                  before the failure, its message and status 1.
 
+cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/script-functions.cmake)
 set(write_error "listas: erro ao escrever a saida padrao\n")
 set(memory_error "listas: memoria insuficiente\n")
@@ -40,10 +41,15 @@ set(launch ${EMULATOR} ${LAUNCH})
 function(expect_success what)
   if(NOT out_hex STREQUAL expected_hex)
     first_difference(difference ${EXPECTED} "${out_hex}")
-    message(FATAL_ERROR
-            "${what}: transcript differs: ${difference}expected:\n${expected}\n"
-            "got:\n${out}\nin bytes, expected:\n${expected_hex}\n"
-            "got:\n${out_hex}")
+    string(REPLACE ";" " " command "${LAUNCHER};${demo}")
+    string(STRIP "${command}" command)
+    if(err STREQUAL "")
+      set(err "(nothing)\n")
+    endif()
+    string(CONCAT report "${what}: the transcript differs from ${EXPECTED}\n"
+                  "${difference}(${command} ended with status ${status}; on "
+                  "its standard error it wrote:\n${err}")
+    fail_showing(report)
   endif()
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "${what}: exit status ${status}, expected 0")

@@ -2,8 +2,9 @@
 # expect_output of script-functions.cmake, which the package test uses too)
 # and the demo's runner, run-demo.cmake, given programs that write the
 # expected file exactly, and programs that differ from it only by CR line
-# ends, by a NUL byte, by a line, or by their status. Only the first may
-# pass.
+# ends, by a NUL byte, by a line, by a doubled space, or by their status.
+# Only the first may pass; each other fails in a screenful that names the
+# first line that differs before the rest and shows it as written.
 #
 #   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P check-compare-steps.cmake
 
@@ -13,13 +14,16 @@ file(MAKE_DIRECTORY ${WORK})
 set(transcript ${SOURCE_DIR}/tests/demo/transcript.txt)
 
 # name | shell command that writes to standard output | passes | the
-# first line that differs, which a failure names first
+# first line that differs, which a failure names first | that line as the
+# failure shows it
 set(cases
-    "exact|cat '${transcript}'|yes|" "crlf|sed 's/$/\\r/' '${transcript}'|no|1"
-    "nul|cat '${transcript}' && printf '\\000'|no|22"
-    "a line short|sed '$d' '${transcript}'|no|21"
-    "line 4 changed|sed '4s/4/9/' '${transcript}'|no|4"
-    "status 1|cat '${transcript}' && exit 1|no|")
+    "exact|cat '${transcript}'|yes||"
+    "crlf|sed 's/$/\\r/' '${transcript}'|no|1|\"Lista inicial\\r\\n\""
+    "nul|cat '${transcript}' && printf '\\000'|no|22|\"\\0\""
+    "a line short|sed '$d' '${transcript}'|no|21|(the text ends before it)"
+    "line 4 changed|sed '4s/4/9/' '${transcript}'|no|4|\"l:[0 1 2 9 ]\\n\""
+    "a doubled space|sed '1s/ /  /' '${transcript}'|no|1|\"Lista  inicial\\n\""
+    "status 1|cat '${transcript}' && exit 1|no||")
 set(wrong "")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" case "${case}")
@@ -27,6 +31,7 @@ foreach(case IN LISTS cases)
   list(GET case 1 command)
   list(GET case 2 passes)
   list(GET case 3 line)
+  list(GET case 4 shown)
   string(MAKE_C_IDENTIFIER "${name}" id)
   set(program ${WORK}/${id}.sh)
   file(WRITE ${program} "#!/bin/sh\n${command}\n")
@@ -47,12 +52,21 @@ foreach(case IN LISTS cases)
     # A failure shows where the texts first differ before the rest.
     string(FIND "${report}" "the first difference is on line" at)
     string(FIND "${report}" "(run in" rest)
-    if(line AND NOT report MATCHES "the first difference is on line ${line}\n")
+    string(FIND "${report}" "${shown}" shown_at)
+    string(REGEX MATCHALL "\n" lines "${report}")
+    list(LENGTH lines lines)
+    if(line AND NOT report MATCHES "the first difference is on line ${line}:\n")
       string(APPEND wrong "  ${step}, ${name}: its failure does not name "
              "line ${line} as the first that differs\n")
     elseif(line AND step STREQUAL "expect" AND NOT at LESS rest)
       string(APPEND wrong "  ${step}, ${name}: its failure names the first "
-             "difference after the texts\n")
+             "difference after the rest\n")
+    elseif(line AND shown_at EQUAL -1)
+      string(APPEND wrong "  ${step}, ${name}: its failure does not show "
+             "the line as ${shown}\n")
+    elseif(lines GREATER 40)
+      string(APPEND wrong "  ${step}, ${name}: its failure takes ${lines} "
+             "lines, more than 40\n")
     endif()
   endforeach()
 endforeach()
