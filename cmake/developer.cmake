@@ -54,12 +54,16 @@ endif()
 
 enable_testing()
 
-# Stands for a check whose tool is missing: a test that fails and names the
-# Debian package to install, so that a check asked for never passes unrun.
+# Stands for a check whose tool is missing: a test that names the Debian
+# package to install, skipped on a contributor's machine and failed where
+# LISTAS_REQUIRE_TOOLS is set (cmake/missing-tool.cmake), so that a check
+# asked for never passes unrun.
 function(listas_missing_tool test tool package)
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DTOOL=${tool} -DPACKAGE=${package} -P
                    ${PROJECT_SOURCE_DIR}/cmake/missing-tool.cmake)
+  set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION
+                                          "skipped: [^\n]* was not found")
 endfunction()
 
 # Stands for a check that does not apply to this target, such as one that

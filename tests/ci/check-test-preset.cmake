@@ -1,7 +1,8 @@
-# The test preset runs the tests of CI's scripts (label ci), which no other
-# preset and no package build runs: its filter must leave them in. Lists
-# what ctest --preset test would run from the source folder, and fails on
-# each test labelled ci in the build that it leaves out.
+# The ci preset runs the tests of CI's scripts (label ci), and the test
+# preset, a contributor's loop, none of them: lists what ctest --preset ci
+# and ctest --preset test would run from the source folder, and fails on
+# each test labelled ci in the build that the first leaves out or the
+# second takes.
 #
 #   cmake -DCTEST=<ctest> -DSOURCE_DIR=<source> -DBUILD_DIR=<its build>
 #         -P check-test-preset.cmake
@@ -21,18 +22,22 @@ function(tests variable)
   set(${variable} "${names}" PARENT_SCOPE)
 endfunction()
 tests(labelled --test-dir ${BUILD_DIR} -L "^ci$")
-tests(run --preset test)
+tests(in_ci --preset ci)
+tests(in_test --preset test)
 if(NOT labelled)
   message(FATAL_ERROR "the build registers no test labelled ci")
 endif()
-set(left_out "")
+set(wrong "")
 foreach(test IN LISTS labelled)
-  if(NOT test IN_LIST run)
-    string(APPEND left_out "  ${test}\n")
+  if(NOT test IN_LIST in_ci)
+    string(APPEND wrong "  ctest --preset ci leaves out ${test}\n")
+  endif()
+  if(test IN_LIST in_test)
+    string(APPEND wrong "  ctest --preset test runs ${test}\n")
   endif()
 endforeach()
-if(left_out)
-  message(FATAL_ERROR "ctest --preset test leaves out tests of CI's "
-          "scripts, which no other preset runs (CMakePresets.json, its "
-          "filter):\n${left_out}")
+if(wrong)
+  message(FATAL_ERROR "the tests of CI's scripts run in the ci preset "
+          "alone, which .ci/run calls (CMakePresets.json, the filters):\n"
+          "${wrong}")
 endif()
