@@ -105,8 +105,16 @@ enum class Op : std::uint8_t {
   lstenc_percorrer,
   lst_copiar_ids,
   lstenc_copiar_ids,
-  kMaxValue = lstenc_copiar_ids // read by ConsumeEnum
+  kMaxValue = lstenc_copiar_ids // the last
 };
+
+// An operation is one byte modulo kOpCodes; a code past the last operation
+// is none, and reads no argument. So an operation added at the end takes a
+// code that meant nothing before: a seed that holds no such code keeps its
+// meaning.
+constexpr unsigned kOpCodes = 32;
+static_assert(static_cast<unsigned>(Op::kMaxValue) < kOpCodes,
+              "more operations than codes: the seeds would change meaning");
 
 struct Element {
   elem_t *e;
@@ -408,7 +416,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
   FuzzedDataProvider in(data, size);
   State s;
   while (in.remaining_bytes() > 0) {
-    apply(s, in.ConsumeEnum<Op>(), in);
+    const unsigned code = in.ConsumeIntegral<std::uint8_t>() % kOpCodes;
+    if (code <= static_cast<unsigned>(Op::kMaxValue)) {
+      apply(s, static_cast<Op>(code), in);
+    }
   }
   // Both lists print their final contents, then everything is released.
   check_lst_imprimir(s);
