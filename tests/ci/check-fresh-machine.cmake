@@ -118,6 +118,8 @@ passing_run(fresh_machine .ci/fresh-machine commands)
 set(releases bookworm trixie)
 set(each_root
     "quick-start|cmake --workflow --preset run$"
+    "quick-start|cmake --build build/plain$"
+    "quick-start|ctest --test-dir build/plain$"
     "quick-start|python3 .ci/readme-walk$"
     "ci|.ci/install"
     "ci|ctest --preset lint"
