@@ -1,16 +1,17 @@
-# .ci/fresh-machine, with stubs in place of what it runs: mmdebstrap,
-# unshare, mount and chroot on PATH, and within the roots every command
-# that a step runs (cmake, ctest, python3, apt-get, dpkg-source,
-# dpkg-buildpackage, autopkgtest, and .ci/install and .ci/cross-packages
-# in the tree), each writing its command line to a log and failing when
-# told to. The chroot stub runs the step's script in the root's folders, as
-# bash -euo pipefail, so that what a step does with a failing command shows.
+# .ci/fresh-machine, with stubs in place of what it runs: on PATH, the host
+# commands that make and enter the roots (mmdebstrap, unshare, mount,
+# chroot) and those it asks for an answer (id, apt-get indextargets,
+# python3 .ci/readme-walk --quick-start). The chroot stub runs a step's
+# script as the root would, bash -c after the script's own set -euxo
+# pipefail, but with no command found: bash hands each command (and cd) to
+# a stub of one line that logs it, after the root it ran in, and fails
+# when told to. So the check needs to know nothing of what a step runs.
 # - Run with none failing, it ends with status 0, having made both roots
-#   and run in them the Quick start, CI's packages (for the targets that
-#   the root builds alone), lint and valgrind, the workflows, the cross
-#   steps, the source package's build and the autopkgtest, each in the
-#   copy of the root it belongs in, and the cross packages of an
-#   architecture only in the root of a release that has it.
+#   and run in them what they must prove: the Quick start, the plain
+#   flow, the README's walk, CI's packages (for the targets that the root
+#   builds alone), lint and valgrind, the workflows, the source package's
+#   build and the autopkgtest, each in the copy of the root it belongs
+#   in, and the other targets' steps as the toolchain files tell.
 # - Run again with each of those commands failing in turn (one root's or
 #   one target's for a line that runs for each), it ends with a status other
 #   than 0: no failing step is passed over.
@@ -27,10 +28,6 @@ file(COPY ${SOURCE_DIR}/cmake/toolchains DESTINATION ${WORK}/tree/cmake)
 set(bin ${WORK}/bin)
 
 include(${CMAKE_CURRENT_LIST_DIR}/stub-functions.cmake)
-# Within a root, a stub's line begins with the root it ran in, as
-# [<codename>/<copy>] (the chroot stub exports FRESH_ROOT), so that what ran
-# where shows.
-set(in_root [=[${FRESH_ROOT:+[$FRESH_ROOT] }]=])
 # Root, as the script asks; this machine's release as its apt sources'
 # suite; an empty root from mmdebstrap; the README's Quick start as one
 # block.
@@ -38,7 +35,7 @@ stub(${bin}/id id "NAME $*" "echo 0")
 stub(
   ${bin}/apt-get
   apt-get
-  "${in_root}NAME $*"
+  "NAME $*"
   [=[[ "$1" != indextargets ] || echo "file:/srv/mirror/debian $(sed -n 's/^VERSION_CODE[N]AME=//p' /etc/os-release) main"]=]
 )
 stub(
@@ -50,28 +47,9 @@ stub(
 stub(
   ${bin}/python3
   python3
-  "${in_root}NAME $*"
+  "NAME $*"
   [=[[ "$2" != --quick-start ] || echo 'cmake --workflow --preset run' >"$3/quick-start-1.sh"]=]
 )
-# What the steps leave for the next: the package workflow the source
-# package, dpkg-source its folders, dpkg-buildpackage the packages.
-set(made build/package/tests/release/debian/build)
-set(cmake_line [=[${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }NAME $*]=])
-stub(
-  ${bin}/cmake
-  cmake
-  "${in_root}${cmake_line}"
-  "[ \"$*\" != '--workflow --preset package --fresh' ] || { mkdir -p ${made} && touch ${made}/listas_1.dsc ${made}/listas_1.tar.xz; }"
-)
-stub(${bin}/dpkg-source dpkg-source "${in_root}NAME $*" [=[mkdir -p "$3"]=])
-stub(${bin}/dpkg-buildpackage dpkg-buildpackage "${in_root}NAME $*"
-     "touch ../listas_1_all.deb")
-foreach(name IN ITEMS ctest autopkgtest)
-  stub(${bin}/${name} ${name} "${in_root}NAME $*")
-endforeach()
-foreach(name IN ITEMS install cross-packages)
-  stub(${WORK}/tree/.ci/${name} .ci/${name} "${in_root}NAME $*")
-endforeach()
 # unshare runs what it is given after --; mount and umount do nothing.
 stub(
   ${bin}/unshare
@@ -81,7 +59,8 @@ stub(
 )
 stub(${bin}/mount mount "NAME")
 stub(${bin}/umount umount "NAME")
-# chroot ROOT env -i ... bash -c SCRIPT: the script in ROOT's folders.
+# chroot ROOT env -i ... bash -c SCRIPT: the script, every command of it a
+# logged stub, as [<codename>/<copy>] COMMAND.
 file(
   WRITE ${bin}/chroot
   [=[#!/bin/sh
@@ -91,12 +70,17 @@ echo "chroot" >>"@WORK@/log.txt"
 fail=
 [ ! -f "@WORK@/fail.txt" ] || IFS= read -r fail <"@WORK@/fail.txt"
 [ "chroot" != "$fail" ] || exit 1
-mkdir -p "$root/tmp"
-FRESH_ROOT=${root#"@WORK@/fresh/"}
-export FRESH_ROOT
-script=$(printf '%s\n' "$script" |
-  sed -e "s# /\(work/listas\|src\|tmp/\)# $root/\1#g")
-PATH="@WORK@/bin:$PATH" exec bash -c "$script"
+exec env -i PATH=/nonexistent FRESH_ROOT="${root#"@WORK@/fresh/"}" "$(command -v bash)" -c '
+stubbed() {
+  local line fail=
+  line="[$FRESH_ROOT] ${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }$*"
+  echo "$line" >>"@WORK@/log.txt"
+  [ ! -f "@WORK@/fail.txt" ] || IFS= read -r fail <"@WORK@/fail.txt"
+  [ "$line" != "$fail" ]
+}
+command_not_found_handle() { stubbed "$@"; }
+cd() { stubbed cd "$@"; }
+'"$script"
 ]=])
 file(READ ${bin}/chroot text)
 string(REPLACE "@WORK@" "${WORK}" text "${text}")
@@ -111,17 +95,18 @@ macro(fresh_machine out_status)
 endmacro()
 passing_run(fresh_machine .ci/fresh-machine commands)
 
-# What each release's roots run, by the copy of the root (the Quick start
-# in its own, the source package's build in a root of its Build-Depends
-# alone, the autopkgtest on a bare testbed), each a pattern of the line
-# after [<codename>/<copy>].
+# What each release's roots must prove, by the copy of the root (the Quick
+# start and the plain flow on its packages alone, the source package's
+# build in a root of its Build-Depends alone, the autopkgtest on a bare
+# testbed), each a pattern of the line after [<codename>/<copy>]: not how
+# or in which order the script runs them, which is its own.
 set(releases bookworm trixie)
 set(each_root
     "quick-start|cmake --workflow --preset run$"
     "quick-start|cmake --build build/plain$"
     "quick-start|ctest --test-dir build/plain$"
     "quick-start|python3 .ci/readme-walk$"
-    "ci|.ci/install"
+    "ci|bash .ci/install"
     "ci|ctest --preset lint"
     "ci|ctest --preset valgrind"
     "ci|cmake --workflow --preset clang-release --fresh"
@@ -155,7 +140,7 @@ foreach(toolchain IN LISTS toolchains)
   get_filename_component(target ${toolchain} NAME_WE)
   file(READ ${toolchain} text)
   set(cross "LISTAS_TARGET=${target} cmake --workflow --preset cross --fresh")
-  set(packages ".ci/cross-packages ${target}")
+  set(packages "bash .ci/cross-packages ${target}")
   set(without "")
   if(text MATCHES "\n# Releases without its packages: ([a-z ]*)")
     string(REPLACE " " ";" without "${CMAKE_MATCH_1}")
@@ -203,13 +188,14 @@ endforeach()
 # (.ci/install --for TARGET..., which with no target installs none).
 foreach(release IN LISTS releases)
   set(found ${commands})
-  list(FILTER found INCLUDE REGEX "^\\[${release}/ci\\] \\.ci/install( |$)")
+  list(FILTER found INCLUDE REGEX
+       "^\\[${release}/ci\\] bash \\.ci/install( |$)")
   if(NOT found)
     continue() # named above
   endif()
   set(for OFF)
   set(given "")
-  if(found MATCHES "^\\[${release}/ci\\] \\.ci/install --for( (.*))?$")
+  if(found MATCHES "^\\[${release}/ci\\] bash \\.ci/install --for( (.*))?$")
     set(for ON)
     separate_arguments(given UNIX_COMMAND "${CMAKE_MATCH_2}")
     list(SORT given)
@@ -220,7 +206,8 @@ foreach(release IN LISTS releases)
   if(NOT for OR NOT "${given}" STREQUAL "${builds}")
     list(TRANSFORM builds PREPEND " ")
     string(REPLACE ";" "" builds "${builds}")
-    string(APPEND missing "  \\[${release}/ci\\] .ci/install --for${builds}, "
+    string(APPEND missing
+           "  \\[${release}/ci\\] bash .ci/install --for${builds}, "
            "for the targets that the root builds alone, not ${found}\n")
   endif()
 endforeach()
