@@ -1,15 +1,16 @@
-# The README shows the clients in other languages as the tests build them:
+# docs/other-languages.md shows the clients in other languages as the tests
+# build them:
 # each code block that a comment just before it ties to files
 # (<!-- tests/consumer/clients/... -->) is, byte for byte, each file it
 # names; and each of the clients' build files and build lines (meson.build,
 # build.rs, construir.py, *build-and-run.sh) is shown in a block.
 #
-#   cmake -DSOURCE_DIR=<source> -P check-readme-clients.cmake
+#   cmake -DSOURCE_DIR=<source> -P check-clients-page.cmake
 
 cmake_policy(VERSION 3.25)
 get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
 set(clients tests/consumer/clients)
-file(STRINGS ${SOURCE_DIR}/README.md lines)
+file(STRINGS ${SOURCE_DIR}/docs/other-languages.md lines)
 set(wrong "")
 set(shown "")
 set(named "")
@@ -22,13 +23,16 @@ foreach(line IN LISTS lines)
       foreach(path IN LISTS named)
         list(APPEND shown ${path})
         if(NOT EXISTS ${SOURCE_DIR}/${path})
-          string(APPEND wrong "  README.md names ${path}, which is not there\n")
+          string(
+            APPEND wrong
+            "  docs/other-languages.md names ${path}, which is not there\n")
           continue()
         endif()
         file(READ ${SOURCE_DIR}/${path} text)
         if(NOT text STREQUAL block)
-          string(APPEND wrong "  README.md's block for ${path} is not the "
-                 "file:\n--- the file\n${text}--- the README's block\n"
+          string(APPEND wrong
+                 "  docs/other-languages.md's block for ${path} is not the "
+                 "file:\n--- the file\n${text}--- the page's block\n"
                  "${block}")
         endif()
       endforeach()
@@ -60,10 +64,12 @@ if(NOT files)
 endif()
 foreach(path IN LISTS files)
   if(NOT path IN_LIST shown)
-    string(APPEND wrong "  README.md shows no block for ${path} (a "
+    string(APPEND wrong
+           "  docs/other-languages.md shows no block for ${path} (a "
            "'<!-- ${path} -->' line before it)\n")
   endif()
 endforeach()
 if(wrong)
-  message(FATAL_ERROR "The README and the clients disagree:\n${wrong}")
+  message(FATAL_ERROR
+          "docs/other-languages.md and the clients disagree:\n${wrong}")
 endif()
