@@ -30,9 +30,23 @@ if(LISTAS_STATIC_RUNTIME AND MINGW AND listas_runtime_dlls)
 elseif(LISTAS_STATIC_RUNTIME AND MINGW)
   # With winpthread, which mingw-w64's libstdc++ needs, and Windows lacks.
   target_link_options(listas_demo PRIVATE -static)
-elseif(LISTAS_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  target_link_options(listas_demo PRIVATE -static-libstdc++ -static-libgcc
-                      LINKER:--as-needed)
+elseif(LISTAS_STATIC_RUNTIME AND NOT EMSCRIPTEN)
+  # Where the linker takes them: a WebAssembly program has its runtime in
+  # itself already.
+  include(CheckLinkerFlag)
+  set(listas_static_runtime -static-libstdc++ -static-libgcc LINKER:--as-needed)
+  check_linker_flag(CXX "${listas_static_runtime}" listas_takes_static_runtime)
+  if(listas_takes_static_runtime)
+    target_link_options(listas_demo PRIVATE ${listas_static_runtime})
+  endif()
+endif()
+if(EMSCRIPTEN)
+  # Under node, the demo writes through the process's own file descriptors
+  # (NODERAWFS), so that it sees a failed write as a native program does,
+  # and ends with its own status (EXIT_RUNTIME). One file, its WebAssembly
+  # within (SINGLE_FILE), which node loads as it is, whatever its fetch.
+  target_link_options(listas_demo PRIVATE -sNODERAWFS=1 -sFORCE_FILESYSTEM=1
+                      -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
 endif()
 add_custom_target(run COMMAND listas_demo USES_TERMINAL
                   COMMENT "Running the demo")
@@ -108,6 +122,8 @@ if(LISTAS_BUILD_TESTS)
     set(kind no-emulator)
   elseif(WIN32)
     set(kind wine)
+  elseif(EMSCRIPTEN)
+    set(kind node)
   else()
     set(kind qemu)
   endif()

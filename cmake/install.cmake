@@ -91,6 +91,11 @@ else()
   set(listas_pc_libs " ${listas_pc_runtime}")
   set(listas_pc_private "")
 endif()
+# A WebAssembly program that links the archive takes its exceptions.
+if(EMSCRIPTEN)
+  string(STRIP "${listas_pc_libs} -fexceptions" listas_pc_libs)
+  set(listas_pc_libs " ${listas_pc_libs}")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/listas.pc.in
                ${PROJECT_BINARY_DIR}/listas.pc @ONLY)
 if(NOT LISTAS_PC_RELOCATABLE)
