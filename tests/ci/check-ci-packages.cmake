@@ -4,7 +4,7 @@
 # and C++ runtime of the architecture (libc6:<arch>, libstdc++6:<arch>),
 # which dpkg-shlibdeps reads for the cross-built packages, and qemu-user;
 # for Windows, mingw-w64's compiler and wine (wine32, of i386, for 32-bit
-# Windows). Each is installed for that target: it names none (every
+# Windows); for WebAssembly, emscripten and node. Each is installed for that target: it names none (every
 # machine's), the target, or debian for a Debian architecture, which
 # .ci/install --for TARGET... reads; a target that a line names is one of
 # cmake/toolchains/. And a toolchain file's line of the releases that lack
@@ -83,9 +83,13 @@ foreach(toolchain IN LISTS toolchains)
     else()
       set(needs g++-mingw-w64-${cpu}-posix wine wine32:i386)
     endif()
+  elseif(text MATCHES "include\\([^)]*/Platform/Emscripten\\.cmake\\)")
+    # WebAssembly: emscripten's compilers, node to run the programs.
+    set(groups "")
+    set(needs emscripten nodejs)
   else()
     string(APPEND missing "  ${target}: neither a Debian architecture nor "
-           "Windows, whose packages this check knows\n")
+           "Windows nor WebAssembly, whose packages this check knows\n")
     continue()
   endif()
   foreach(package IN LISTS needs)

@@ -131,7 +131,8 @@ endforeach()
 # of a release that has it and in no other; the cross workflow of each
 # Debian architecture in the root of each release that has it and that
 # this machine is not, and in no root of a release that lacks it; the cross
-# workflow of each target that is not Debian's, in Debian 12's.
+# workflow of WebAssembly in each root, and of each other target that is
+# not Debian's in Debian 12's.
 file(STRINGS /etc/os-release host REGEX "^VERSION_CODENAME=")
 string(REGEX REPLACE "^VERSION_CODENAME=\"?([a-z]*)\"?$" "\\1" host "${host}")
 set(unwanted "")
@@ -147,6 +148,12 @@ foreach(toolchain IN LISTS toolchains)
   endif()
   if(target STREQUAL "debian-cross")
     continue()
+  elseif(text MATCHES "include\\([^)]*/Platform/Emscripten\\.cmake\\)")
+    # WebAssembly, by each release's own emscripten.
+    foreach(release IN LISTS releases)
+      list(APPEND wanted "\\[${release}/ci\\] ${cross}")
+      list(APPEND targets_${release} ${target})
+    endforeach()
   elseif(NOT text MATCHES "include\\([^)]*debian-cross\\.cmake\\)")
     list(APPEND wanted "\\[bookworm/ci\\] ${cross}")
     list(APPEND targets_bookworm ${target})

@@ -11,9 +11,13 @@ macro(tool variable program package)
 endmacro()
 tool(PKG_CONFIG pkg-config pkgconf)
 # The tests run pkg-config through a guard, pkg-config-guard.sh.in, that
-# refuses to run it where it could read the system's folders
-# (PKG_CONFIG_LIBDIR unset, or naming a folder), in which an installed
-# listas would answer for a broken one.
+# refuses to run it where it could read the system's folders, in which an
+# installed listas would answer for a broken one: PKG_CONFIG_LIBDIR must
+# name the tests' own empty folder, no_pc_libdir, and nothing else. (Not
+# empty, which CMake cannot set, where emscripten's platform would set its
+# root's folders.)
+set(no_pc_libdir ${work}/no-pc-libdir)
+file(MAKE_DIRECTORY ${no_pc_libdir})
 if(PKG_CONFIG)
   configure_file(
     ${CMAKE_CURRENT_LIST_DIR}/pkg-config-guard.sh.in ${work}/pkg-config @ONLY
@@ -93,6 +97,12 @@ if(WIN32)
   # but neither its C++ headers nor its libraries: the programs take gcc.
   set(no_clang++ "Debian's clang does not find mingw-w64's C++ headers and "
                  "libraries")
+elseif(EMSCRIPTEN)
+  # emcc and em++ are clang already, with emscripten's headers and
+  # libraries, which Debian's own clang does not find.
+  set(no_clang "emcc is emscripten's clang, and Debian's own does not find "
+               "emscripten's headers and libraries")
+  set(no_clang++ ${no_clang})
 endif()
 if(no_clang)
   set(header_compilers LISTAS_GCC)

@@ -16,13 +16,35 @@ if(CMAKE_TOOLCHAIN_FILE)
 endif()
 set(strict_c -Wall -Wextra -Wpedantic -Wstrict-prototypes -Werror)
 
+# What a WebAssembly target lacks, by the tests that need it: each a pattern
+# of the name after consumer. (without a |), then the reason.
+set(lacking "")
+if(EMSCRIPTEN)
+  set(lacking
+      "^install\\.shared$|WebAssembly has no shared library"
+      "^shared[._]|WebAssembly has no shared library"
+      "\\.lto-ON$|Debian's emscripten has no system libraries built for LTO"
+      "^inlined\\.|objdump reads no WebAssembly code")
+endif()
+
 # consumer_test(<name> [NEEDS <tool variable>...] [REQUIRES <fixture>...]
 #               [ENVIRONMENT <variable=value>...] COMMAND <command>...)
 # adds the test consumer.<name>, run after the fixtures it requires. When a
-# tool it needs was not found, the test fails, naming the package to install.
+# tool it needs was not found, the test is skipped, naming the package to
+# install (cmake/missing-tool.cmake); where the target lacks what it needs,
+# skipped with the reason.
 function(consumer_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" ""
                         "NEEDS;REQUIRES;ENVIRONMENT;COMMAND")
+  foreach(entry IN LISTS lacking)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 pattern)
+    list(GET entry 1 reason)
+    if(name MATCHES "${pattern}")
+      listas_skip(consumer.${name} "${reason}")
+      return()
+    endif()
+  endforeach()
   foreach(variable IN LISTS arg_NEEDS)
     if(NOT ${variable})
       listas_missing_tool(consumer.${name} ${about_${variable}})
@@ -36,8 +58,9 @@ function(consumer_test name)
   # wine, a program finds the shared install's DLL in WINEPATH.
   set_tests_properties(
     consumer.${name}
-    PROPERTIES FIXTURES_REQUIRED "${arg_REQUIRES}" ENVIRONMENT
-               "PKG_CONFIG_LIBDIR=;${wine_path}${arg_ENVIRONMENT}")
+    PROPERTIES
+      FIXTURES_REQUIRED "${arg_REQUIRES}" ENVIRONMENT
+      "PKG_CONFIG_LIBDIR=${no_pc_libdir};${wine_path}${arg_ENVIRONMENT}")
 endfunction()
 
 # consumer_project(<name> <source> [OPTIONS <cmake option>...]
@@ -85,6 +108,7 @@ function(consumer_project name source)
       # and searches them as they stand, whatever root path a toolchain file
       # sets, and its modes.
       -DCMAKE_PROJECT_INCLUDE=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/find-roots-settings.cmake
+      -DLISTAS_NO_PC_LIBDIR=${no_pc_libdir}
       -DPKG_CONFIG_EXECUTABLE=${PKG_CONFIG} ${arg_OPTIONS} ${arg_TEST})
 endfunction()
 
@@ -93,9 +117,9 @@ endfunction()
 # in the shell, with pkg-config reading the prefix's listas.pc, checks that
 # what the program read, linked and loads came from the prefix, and runs
 # it; its output is compared. The loader lists what the program loads, as
-# ldd does, by LD_TRACE_LOADED_OBJECTS, under the emulator too; Windows has
-# no such list.
-if(WIN32)
+# ldd does, by LD_TRACE_LOADED_OBJECTS, under the emulator too; Windows and
+# WebAssembly have no such list.
+if(WIN32 OR EMSCRIPTEN)
   set(list_loaded no)
 else()
   set(list_loaded yes)

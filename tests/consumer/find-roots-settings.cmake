@@ -7,3 +7,9 @@
 if(CMAKE_CROSSCOMPILING)
   list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 endif()
+# pkg-config reads the tests' own empty folder in place of the system's
+# (the guard, pkg-config-guard.sh.in), whatever a platform set: emscripten's
+# (Debian 13's) names its root's folders.
+if(LISTAS_NO_PC_LIBDIR)
+  set(ENV{PKG_CONFIG_LIBDIR} ${LISTAS_NO_PC_LIBDIR})
+endif()

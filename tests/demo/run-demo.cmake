@@ -18,6 +18,8 @@
 #                  by the preloaded BUFFERING library); and
 #                  standard output closed: each time the diagnostic and
 #                  status 1;
+#   dev_full       standard output on /dev/full, as it is: the diagnostic
+#                  and status 1 (where nothing can be preloaded);
 #   closed_pipe    standard output a pipe whose reader is gone: the demo ends
 #                  by SIGPIPE, as other programs do;
 #   file_size      standard output a file that may not grow (ulimit -f 0):
@@ -103,6 +105,10 @@ elseif(CASE STREQUAL "full")
   endforeach()
   capture(COMMAND ${launch} --stdout=closed -- ${demo})
   expect_failure("standard output closed" "${write_error}")
+
+elseif(CASE STREQUAL "dev_full")
+  capture(OUTPUT /dev/full COMMAND ${demo})
+  expect_failure("/dev/full" "${write_error}")
 
 elseif(CASE STREQUAL "closed_pipe")
   capture(COMMAND ${launch} --stdout=closed-pipe -- ${demo})

@@ -4,7 +4,7 @@
 # kinds (KIND=no-emulator,wine: Windows without an emulator). A line of the
 # table whose kind is none of them fails too, for it would grant nothing.
 #
-#   cmake -DKIND=<native|qemu|wine|no-emulator>[,<kind>...]
+#   cmake -DKIND=<native|qemu|wine|node|no-emulator>[,<kind>...]
 #         -DPROCESSOR=<CMAKE_SYSTEM_PROCESSOR>
 #         -DSKIPPED=<file of test|reason lines>
 #         -DTABLE=<tests/support/skipped.txt> -P check-skips.cmake
@@ -16,7 +16,7 @@ set(allowed "")
 set(unknown "")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES
-     "^(native|qemu|wine|no-emulator|any)(:[A-Za-z0-9_]+)?[ ]+[^ ]+")
+     "^(native|qemu|wine|node|no-emulator|any)(:[A-Za-z0-9_]+)?[ ]+[^ ]+")
     string(APPEND unknown "  ${line}\n")
   elseif(line MATCHES "^((${kinds})|(${kinds}):${PROCESSOR}|any)[ ]+([^ ]+)")
     list(APPEND allowed ${CMAKE_MATCH_4})
@@ -24,7 +24,7 @@ foreach(line IN LISTS lines)
 endforeach()
 if(unknown)
   message(FATAL_ERROR "${TABLE} has lines of no kind of build (native, "
-          "qemu, wine, no-emulator, any, each maybe :<processor>):\n"
+          "qemu, wine, node, no-emulator, any, each maybe :<processor>):\n"
           "${unknown}")
 endif()
 set(undocumented "")

@@ -26,6 +26,14 @@ inline std::FILE *capture_file() {
   std::snprintf(name, sizeof name, "%s\\listas-capture-%d-%d.tmp",
                 folder != nullptr ? folder : ".", _getpid(), count++);
   f = std::fopen(name, "w+bD"); // D: removed when closed
+#elif defined(__EMSCRIPTEN__)
+  // Emscripten's dup2 opens the file again by its name, which tmpfile's,
+  // removed at once, no longer has: there each capture has a file of its
+  // own in the process's file system, which is in its memory.
+  static int count = 0;
+  char name[64];
+  std::snprintf(name, sizeof name, "/tmp/listas-capture-%d.tmp", count++);
+  f = std::fopen(name, "w+b");
 #else
   f = std::tmpfile();
 #endif
