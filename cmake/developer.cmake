@@ -50,6 +50,57 @@ if(EMSCRIPTEN)
 endif()
 add_custom_target(run COMMAND listas_demo USES_TERMINAL
                   COMMENT "Running the demo")
+
+# For the browser, the page page/listas.html: the demonstration step by step,
+# both lists drawn, run by the library itself. One file, its WebAssembly
+# and script within, which a browser opens from the disk.
+if(EMSCRIPTEN)
+  set(page ${PROJECT_SOURCE_DIR}/src/page)
+  add_executable(listas_page ${page}/page.c)
+  target_link_libraries(listas_page PRIVATE listas::listas)
+  set(exported
+      elem_criar
+      elem_destruir
+      elem_get_id
+      lst_criar
+      lst_inserir
+      lst_remover
+      lst_buscar
+      lst_imprimir
+      lst_contar
+      lst_copiar_ids
+      lst_destruir
+      lstenc_criar
+      lstenc_inserir
+      lstenc_inserir_em_ordem
+      lstenc_remover
+      lstenc_remover_primeiro
+      lstenc_buscar_pos
+      lstenc_imprimir
+      lstenc_contar
+      lstenc_copiar_ids
+      lstenc_destruir
+      fflush
+      malloc
+      free
+      main)
+  # Each taken from the archive though main calls none of them.
+  list(TRANSFORM exported PREPEND "LINKER:--undefined=" OUTPUT_VARIABLE kept)
+  list(TRANSFORM exported PREPEND _)
+  string(JOIN "," exported ${exported})
+  target_link_options(
+    listas_page PRIVATE "SHELL:--shell-file ${page}/listas.html"
+    "SHELL:--pre-js ${page}/page.js" -sSINGLE_FILE=1 -sEXIT_RUNTIME=0
+    -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=${exported}
+    -sEXPORTED_RUNTIME_METHODS=cwrap,getValue ${kept})
+  # In a folder of its own: emcc makes listas.wasm on the way to either
+  # listas.js or listas.html, and the two links may run at once.
+  set_target_properties(
+    listas_page
+    PROPERTIES OUTPUT_NAME listas SUFFIX .html RUNTIME_OUTPUT_DIRECTORY
+                                               ${PROJECT_BINARY_DIR}/page
+               LINK_DEPENDS "${page}/listas.html;${page}/page.js")
+endif()
 if(LISTAS_INSTALL)
   if(BUILD_SHARED_LIBS AND NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
                            CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)

@@ -4,7 +4,8 @@
 # and C++ runtime of the architecture (libc6:<arch>, libstdc++6:<arch>),
 # which dpkg-shlibdeps reads for the cross-built packages, and qemu-user;
 # for Windows, mingw-w64's compiler and wine (wine32, of i386, for 32-bit
-# Windows); for WebAssembly, emscripten and node. Each is installed for that target: it names none (every
+# Windows); for WebAssembly, emscripten, node and the browser of the page's
+# test. Each is installed for that target: it names none (every
 # machine's), the target, or debian for a Debian architecture, which
 # .ci/install --for TARGET... reads; a target that a line names is one of
 # cmake/toolchains/. And a toolchain file's line of the releases that lack
@@ -84,9 +85,10 @@ foreach(toolchain IN LISTS toolchains)
       set(needs g++-mingw-w64-${cpu}-posix wine wine32:i386)
     endif()
   elseif(text MATCHES "include\\([^)]*/Platform/Emscripten\\.cmake\\)")
-    # WebAssembly: emscripten's compilers, node to run the programs.
+    # WebAssembly: emscripten's compilers, node to run the programs, and the
+    # browser that the page's test drives.
     set(groups "")
-    set(needs emscripten nodejs)
+    set(needs emscripten nodejs chromium chromium-driver python3-selenium)
   else()
     string(APPEND missing "  ${target}: neither a Debian architecture nor "
            "Windows nor WebAssembly, whose packages this check knows\n")
