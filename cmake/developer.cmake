@@ -58,32 +58,14 @@ if(EMSCRIPTEN)
   set(page ${PROJECT_SOURCE_DIR}/src/page)
   add_executable(listas_page ${page}/page.c)
   target_link_libraries(listas_page PRIVATE listas::listas)
-  set(exported
-      elem_criar
-      elem_destruir
-      elem_get_id
-      lst_criar
-      lst_inserir
-      lst_remover
-      lst_buscar
-      lst_imprimir
-      lst_contar
-      lst_copiar_ids
-      lst_destruir
-      lstenc_criar
-      lstenc_inserir
-      lstenc_inserir_em_ordem
-      lstenc_remover
-      lstenc_remover_primeiro
-      lstenc_buscar_pos
-      lstenc_imprimir
-      lstenc_contar
-      lstenc_copiar_ids
-      lstenc_destruir
-      fflush
-      malloc
-      free
-      main)
+  # The script may call any function the library exports (src/listas.map),
+  # and the C library's that it needs.
+  include(${PROJECT_SOURCE_DIR}/tests/support/release-functions.cmake)
+  listas_version_nodes(${PROJECT_SOURCE_DIR} exported)
+  list(TRANSFORM exported REPLACE "@.*$" "")
+  list(APPEND exported fflush malloc free main)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                         ${PROJECT_SOURCE_DIR}/src/listas.map)
   # Each taken from the archive though main calls none of them.
   list(TRANSFORM exported PREPEND "LINKER:--undefined=" OUTPUT_VARIABLE kept)
   list(TRANSFORM exported PREPEND _)
