@@ -87,12 +87,15 @@ if(listas_clang_format_version STREQUAL "14")
   list(APPEND listas_format_check COMMAND ${listas_clang_format_check}
        ${listas_formatted})
 elseif(CLANG_FORMAT)
-  listas_skip(
-    lint.clang-format "the layout is clang-format 14's and ${CLANG_FORMAT} is "
-    "clang-format ${listas_clang_format_version}, which lays out some code "
-    "otherwise: install clang-format-14 where the release has it")
+  foreach(test IN ITEMS lint.clang-format lint.clang-format.rejects)
+    listas_skip(
+      ${test} "the layout is clang-format 14's and ${CLANG_FORMAT} is "
+      "clang-format ${listas_clang_format_version}, which lays out some code "
+      "otherwise: install clang-format-14 where the release has it")
+  endforeach()
 else()
   listas_missing_tool(lint.clang-format clang-format clang-format)
+  listas_missing_tool(lint.clang-format.rejects clang-format clang-format)
 endif()
 # cmake-format takes every argument after -c for a settings file: the
 # files come first. The check, its must-reject test and format-check share
@@ -112,6 +115,7 @@ if(CMAKE_FORMAT)
   list(APPEND listas_format_check COMMAND ${listas_cmake_format_all})
 else()
   listas_missing_tool(lint.cmake-format cmake-format cmake-format)
+  listas_missing_tool(lint.cmake-format.rejects cmake-format cmake-format)
 endif()
 if(listas_format)
   add_custom_target(format ${listas_format} COMMENT "Formatting the sources")
@@ -171,4 +175,4 @@ endif()
 set_tests_properties(
   lint.clang-tidy lint.cppcheck lint.clang-format lint.cmake-format
   lint.shellcheck lint.shellcheck.build_lines lint.file-names lint.ignored-files
-  PROPERTIES LABELS lint)
+  lint.clang-format.rejects lint.cmake-format.rejects PROPERTIES LABELS lint)

@@ -436,6 +436,9 @@ foreach(case IN ITEMS packages packages-clients-changed)
             AUTOPKGTEST_TMP=${dir}/tmp sh debian/tests/other-languages
     WORKING_DIRECTORY ${dir} OUTPUT_VARIABLE out ERROR_VARIABLE out
     RESULT_VARIABLE status)
+  if(case STREQUAL "packages")
+    set(clients_out "${out}")
+  endif()
   if(case MATCHES "changed" AND status EQUAL 0)
     message(FATAL_ERROR "the clients' autopkgtest passed with the ${case}:\n"
             "${out}")
@@ -444,6 +447,16 @@ foreach(case IN ITEMS packages packages-clients-changed)
             "(${status}):\n${out}")
   endif()
 endforeach()
+# And it ran every client: each build script of the clients' folders.
+file(GLOB_RECURSE scripts RELATIVE ${SOURCE_DIR}/tests/consumer/clients
+     ${SOURCE_DIR}/tests/consumer/clients/*build-and-run.sh)
+list(LENGTH scripts count)
+if(NOT clients_out MATCHES
+   "(^|\n)all ${count} clients printed what they should\n")
+  list(JOIN scripts ", " scripts)
+  message(FATAL_ERROR "the clients' autopkgtest did not run the ${count} "
+          "clients of tests/consumer/clients (${scripts}):\n${clients_out}")
+endif()
 
 # ---- lintian, at every level ------------------------------------------------------
 #
