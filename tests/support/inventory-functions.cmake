@@ -1,0 +1,61 @@
+# Whether every test source and check script is registered: each C or
+# C++ source of tests/unit and tests/demo is named by its folder's
+# CMakeLists.txt (a target's source, on some target at least), and each
+# script that cmake -P runs (check-, run-, expect-, make-) by a
+# CMakeLists.txt or a module of tests/, cmake/ or fuzz/, other than itself.
+#
+# listas_unregistered(<variable> <source> [CONFIGURE_DEPENDS]) sets the
+# variable to those of the tree at <source> that are not, each with why;
+# with CONFIGURE_DEPENDS, a file added or removed there configures again.
+function(listas_unregistered variable source)
+  set(depends "")
+  if(ARGN)
+    set(depends CONFIGURE_DEPENDS)
+  endif()
+  set(unregistered "")
+  foreach(folder IN ITEMS unit demo)
+    file(READ ${source}/tests/${folder}/CMakeLists.txt text)
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    file(GLOB files ${depends} ${source}/tests/${folder}/*.cpp
+         ${source}/tests/${folder}/*.c)
+    foreach(file IN LISTS files)
+      get_filename_component(name ${file} NAME)
+      string(REGEX MATCH "[ (\t\n]${name}[ )\t\n]" named "${text}")
+      if(NOT named)
+        file(RELATIVE_PATH path ${source} ${file})
+        list(APPEND unregistered "${path} (a source of no target)")
+      endif()
+    endforeach()
+  endforeach()
+  set(registrars "")
+  foreach(folder IN ITEMS tests cmake fuzz)
+    file(GLOB_RECURSE found ${depends} ${source}/${folder}/*.cmake
+         ${source}/${folder}/CMakeLists.txt)
+    list(APPEND registrars ${found})
+  endforeach()
+  foreach(registrar IN LISTS registrars)
+    file(READ ${registrar} text)
+    set(text_${registrar} "${text}")
+  endforeach()
+  foreach(script IN LISTS registrars)
+    get_filename_component(name ${script} NAME_WE)
+    if(NOT name MATCHES "^(check|run|expect|make)-")
+      continue()
+    endif()
+    set(named OFF)
+    foreach(registrar IN LISTS registrars)
+      if(NOT registrar STREQUAL script)
+        string(FIND "${text_${registrar}}" "${name}" at)
+        if(NOT at EQUAL -1)
+          set(named ON)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(NOT named)
+      file(RELATIVE_PATH path ${source} ${script})
+      list(APPEND unregistered "${path} (a script nothing runs)")
+    endif()
+  endforeach()
+  set(${variable} "${unregistered}" PARENT_SCOPE)
+endfunction()
