@@ -1,3 +1,3 @@
-meson setup build
+meson setup --fatal-meson-warnings build
 meson compile -C build
 build/cliente
