@@ -22,9 +22,11 @@ endif()
 
 # Without the rights to remove a file, it fails and names the file. As
 # root, the uninstall runs as nobody, in a scratch folder that nobody can
-# reach wherever the build is.
-execute_process(COMMAND mktemp -d OUTPUT_VARIABLE scratch
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# reach wherever the build is: in /tmp, which every user may enter, not in
+# TMPDIR, which may be a folder of root's alone (mktemp -d makes it 0700).
+execute_process(
+  COMMAND mktemp -d /tmp/listas-uninstall.XXXXXX OUTPUT_VARIABLE scratch
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 file(CHMOD ${scratch} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
      OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${scratch}/prefix)
