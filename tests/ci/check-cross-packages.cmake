@@ -3,7 +3,8 @@
 # dpkg-buildpackage the DEB_BUILD_OPTIONS it is given) to a log and failing
 # when told to.
 # - Run with none failing, it ends with status 0, having built the packages
-#   with their tests (no nocheck) for each Linux target of cmake/toolchains/
+#   with their tests (no nocheck), as many jobs as CMAKE_BUILD_PARALLEL_LEVEL
+#   says, for each Linux target of cmake/toolchains/
 #   (those that include debian-cross.cmake) and run lintian, failing on
 #   information, on what each made; or said, by name and with a reason,
 #   that it skipped that target on this machine.
@@ -50,6 +51,8 @@ file(STRINGS ${SOURCE_DIR}/tests/release/lintian-options lintian_options
      REGEX "^[^#]")
 string(JOIN " " lintian_options ${lintian_options})
 file(GLOB toolchains ${SOURCE_DIR}/cmake/toolchains/*.cmake)
+string(REGEX MATCH "CMAKE_BUILD_PARALLEL_LEVEL=([0-9]+)" _ "${stub_jobs_line}")
+set(build_jobs ${CMAKE_MATCH_1})
 set(missing "")
 foreach(toolchain IN LISTS toolchains)
   file(READ ${toolchain} text)
@@ -63,7 +66,9 @@ foreach(toolchain IN LISTS toolchains)
   set(checked OFF)
   foreach(command IN LISTS commands)
     if(command MATCHES "${build}")
-      if(NOT CMAKE_MATCH_1 MATCHES "nocheck")
+      set(options " ${CMAKE_MATCH_1} ")
+      if(NOT options MATCHES " nocheck " AND options MATCHES
+                                             " parallel=${build_jobs} ")
         set(built ON)
       endif()
     elseif(command MATCHES "${lint}")
@@ -84,7 +89,9 @@ foreach(toolchain IN LISTS toolchains)
     continue()
   endif()
   if(NOT built)
-    string(APPEND missing "  ${arch}: the packages built with their tests\n")
+    string(APPEND missing "  ${arch}: the packages built with their tests, "
+           "as many jobs as CMAKE_BUILD_PARALLEL_LEVEL says "
+           "(DEB_BUILD_OPTIONS=parallel=${build_jobs}, without nocheck)\n")
   endif()
   if(NOT checked)
     string(APPEND missing

@@ -55,26 +55,47 @@ stub(
   ${bin}/unshare
   unshare
   "NAME $1 $2 $3"
-  [=[while [ "$1" != -- ] && [ "$1" != true ]; do shift; done; [ "$1" = true ] || { shift; "$@"; } || exit]=]
+  [=[STUB_UNSHARE=; for a; do [ "$a" != -- ] || break; STUB_UNSHARE="$STUB_UNSHARE $a"; done; export STUB_UNSHARE
+while [ "$1" != -- ] && [ "$1" != true ]; do shift; done; [ "$1" = true ] || { shift; "$@"; } || exit]=]
 )
 stub(${bin}/mount mount "NAME")
 stub(${bin}/umount umount "NAME")
-# chroot ROOT env -i ... bash -c SCRIPT: the script, every command of it a
-# logged stub, as [<codename>/<copy>] COMMAND.
+# chroot ROOT env -i VARIABLE=VALUE... bash -c SCRIPT: the script, with the
+# variables given but PATH, every command of it a logged stub, as
+# [<codename>/<copy>] COMMAND; a step that unshare did not give a mount
+# and a PID namespace of its own, and a command that is not given the
+# job counts, are written to wrong.txt.
 file(
   WRITE ${bin}/chroot
-  [=[#!/bin/sh
-root=$1
+  [=[#!/usr/bin/env bash
+root=${1#"@WORK@/fresh/"}
+shift
+variables=()
+for a; do
+  case $a in
+    bash) break ;;
+    PATH=*) ;;
+    *=*) variables+=("$a") ;;
+  esac
+done
 for a; do script=$a; done
 echo "chroot" >>"@WORK@/log.txt"
+for option in --mount --pid --fork; do
+  case " $STUB_UNSHARE " in
+    *" $option "*) ;;
+    *) echo "[$root] a step entered without unshare $option (unshare$STUB_UNSHARE)" >>"@WORK@/wrong.txt" ;;
+  esac
+done
 fail=
 [ ! -f "@WORK@/fail.txt" ] || IFS= read -r fail <"@WORK@/fail.txt"
 [ "chroot" != "$fail" ] || exit 1
-exec env -i PATH=/nonexistent FRESH_ROOT="${root#"@WORK@/fresh/"}" "$(command -v bash)" -c '
+exec env -i "${variables[@]}" PATH=/nonexistent FRESH_ROOT="$root" "$(command -v bash)" -c '
 stubbed() {
-  local line fail=
+  local line fail= jobs
   line="[$FRESH_ROOT] ${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }$*"
   echo "$line" >>"@WORK@/log.txt"
+  jobs="CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL-} CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL-}"
+  [ "$jobs" = "@JOBS@" ] || echo "$line: run with $jobs, not @JOBS@" >>"@WORK@/wrong.txt"
   [ ! -f "@WORK@/fail.txt" ] || IFS= read -r fail <"@WORK@/fail.txt"
   [ "$line" != "$fail" ]
 }
@@ -84,6 +105,7 @@ cd() { stubbed cd "$@"; }
 ]=])
 file(READ ${bin}/chroot text)
 string(REPLACE "@WORK@" "${WORK}" text "${text}")
+string(REPLACE "@JOBS@" "${stub_jobs_line}" text "${text}")
 file(WRITE ${bin}/chroot "${text}")
 file(CHMOD ${bin}/chroot PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
