@@ -38,6 +38,20 @@ function(listas_on_target script variable)
     # as it ended, when the programs came slower than that and each met a
     # server starting or stopping. It and the helpers that wineboot starts
     # with it keep none of a program's output open, nor the lock.
+    # The prefix is made by wine itself, without WINEPATH, whatever the
+    # emulator is: a user's script around wine may set WINEPATH again (to
+    # the folders of mingw-w64's runtime DLLs), and wineboot run with it
+    # leaves a prefix half made, in which no program starts. Where the
+    # emulator is not wine by name, wine is the one that PATH gives.
+    set(wine "${command}")
+    list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 first)
+    get_filename_component(first "${first}" NAME)
+    if(NOT first MATCHES "^wine(64)?(-stable|-staging|-development)?$")
+      find_program(LISTAS_WINE NAMES wine wine64 wine-stable)
+      if(LISTAS_WINE)
+        set(wine " '${LISTAS_WINE}'")
+      endif()
+    endif()
     get_filename_component(wine_prefix ${script} DIRECTORY)
     set(wine_prefix ${wine_prefix}/wine-prefix)
     find_program(LISTAS_WINESERVER NAMES wineserver wineserver64
@@ -54,11 +68,11 @@ lock=${TMPDIR:-/tmp}/listas-wine-$(printf '%s' "$WINEPREFIX" | cksum | cut -d ' 
 (
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    env -u WINEPATH WINEDEBUG=-all@command@ wineboot --init >/dev/null 2>&1
+    env -u WINEPATH WINEDEBUG=-all@wine@ wineboot --init >/dev/null 2>&1
     @wineserver@ -w
   fi
   if @wineserver@ -p60 </dev/null >/dev/null 2>&1 9>&-; then
-    env -u WINEPATH WINEDEBUG=-all@command@ wineboot </dev/null >/dev/null 2>&1 9>&-
+    env -u WINEPATH WINEDEBUG=-all@wine@ wineboot </dev/null >/dev/null 2>&1 9>&-
   fi
 ) 9>"$lock"
 ]==]
