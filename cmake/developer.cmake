@@ -23,9 +23,12 @@ add_compile_options(${listas_warnings})
 add_executable(listas_demo src/main.cpp)
 set_target_properties(listas_demo PROPERTIES OUTPUT_NAME listas)
 target_link_libraries(listas_demo PRIVATE listas::listas)
-if(LISTAS_STATIC_RUNTIME AND MINGW AND listas_runtime_dlls)
-  # libgcc shared with the library's, for exceptions to cross it (32-bit
-  # Windows): its DLL is beside the library's.
+if(LISTAS_STATIC_RUNTIME AND MINGW AND listas_runtime_dlls
+   AND BUILD_SHARED_LIBS)
+  # libgcc shared with the library's DLL, for exceptions to cross it
+  # (32-bit Windows): its DLL is installed beside the library's. Linked to
+  # the archive, the demo holds its runtime whole, as below: an install of
+  # the archive has no DLL beside it.
   target_link_options(listas_demo PRIVATE -static-libstdc++ -shared-libgcc)
 elseif(LISTAS_STATIC_RUNTIME AND MINGW)
   # With winpthread, which mingw-w64's libstdc++ needs, and Windows lacks.

@@ -1,7 +1,8 @@
 # listas_on_target(<script> <variable>): writes <script>, a shell script
 # that runs its arguments under CMAKE_CROSSCOMPILING_EMULATOR, each word of
 # that command quoted as it stands; under wine, with the folders of the
-# compiler's runtime DLLs after those WINEPATH already names, and wine's
+# compiler's runtime DLLs after those WINEPATH already names (unless
+# LISTAS_WINEPATH_AS_GIVEN is set), and wine's
 # diagnostics off unless WINEDEBUG asks for them. Sets <variable> to the
 # script's path.
 function(listas_on_target script variable)
@@ -78,9 +79,12 @@ lock=${TMPDIR:-/tmp}/listas-wine-$(printf '%s' "$WINEPREFIX" | cksum | cut -d ' 
 ]==]
         path
       @ONLY)
-    # wine's own diagnostics are kept to itself unless asked for.
-    string(APPEND path
-           "export WINEPATH=\"\${WINEPATH:+\$WINEPATH;}${folders}\"\n"
+    # wine's own diagnostics are kept to itself unless asked for. Where
+    # LISTAS_WINEPATH_AS_GIVEN is set, WINEPATH is left as it is, without
+    # the compiler's folders: a program runs as on a Windows machine, which
+    # has none of them.
+    string(APPEND path "[ -n \"\${LISTAS_WINEPATH_AS_GIVEN-}\" ] ||\n"
+           "  export WINEPATH=\"\${WINEPATH:+\$WINEPATH;}${folders}\"\n"
            "export WINEDEBUG=\"\${WINEDEBUG:--all}\"\n")
   endif()
   file(WRITE ${script} "#!/bin/sh\n${path}exec${command} \"\$@\"\n")
