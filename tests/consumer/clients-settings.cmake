@@ -77,12 +77,52 @@ file(WRITE ${clients_output}
      "${text}headers ${PROJECT_VERSION}, library ${PROJECT_VERSION}\n")
 file(WRITE ${clients_abi_output} "${text}library ${PROJECT_VERSION}\n")
 
+# What each client is given to find and load the install, as users of a
+# prefix of their own are told: the table of docs/other-languages.md after
+# <!-- clients' environment -->, a row for each client's lines (the code
+# span <folder>/<script> of its first cell), the variables to find the
+# install in its second, those to load its shared library in its third,
+# each a code span VARIABLE=value, <prefix> standing for the install's.
+# find_<folder>/<script> and load_<folder>/<script> hold them.
+set(clients_page ${PROJECT_SOURCE_DIR}/docs/other-languages.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${clients_page})
+file(STRINGS ${clients_page} lines)
+set(in_table OFF)
+foreach(line IN LISTS lines)
+  if(line STREQUAL "<!-- clients' environment -->")
+    set(in_table ON)
+  elseif(in_table AND NOT line MATCHES "^\\|")
+    break()
+  elseif(in_table)
+    string(REPLACE "|" ";" cells "${line}")
+    list(LENGTH cells count)
+    if(NOT count EQUAL 5)
+      continue()
+    endif()
+    list(GET cells 1 script)
+    list(GET cells 2 find)
+    list(GET cells 3 load)
+    if(NOT script MATCHES "`([a-z_]+/[a-z-]+\\.sh)`")
+      continue()
+    endif()
+    set(script ${CMAKE_MATCH_1})
+    foreach(column IN ITEMS find load)
+      string(REGEX MATCHALL "`[A-Z_]+=[^`]*`" spans "${${column}}")
+      list(TRANSFORM spans REPLACE "^`(.*)`$" "\\1")
+      set(${column}_${script} "${spans}")
+    endforeach()
+  endif()
+endforeach()
+
 # consumer_client(<static|shared> <client>) adds consumer.<kind>.<name>: the
-# client built and run against that install, its output compared. The
-# install is found as the README says of a prefix of one's own:
-# PKG_CONFIG_PATH, CMAKE_PREFIX_PATH, and for the shared library a run path
-# given at link time (LDFLAGS for Meson and setuptools, CGO_LDFLAGS for Go,
-# RUSTFLAGS for cargo), or LD_LIBRARY_PATH where cffi's ABI mode loads it.
+# client built and run against that install, its output compared, with the
+# variables of its row of the table alone: those to find the install, and
+# where it holds a shared library those to load it, after the flags that
+# the environment has. Against the shared install, it also adds
+# consumer.shared.<name>.without_run_path: the same without the variables
+# to load it, which must fail to load the library; but for Meson's, which
+# gives a program in its build folder a run path of its own (Meson 1.0
+# through pkg-config, 1.7 by either method).
 function(consumer_client kind client)
   string(REPLACE "|" ";" client "${client}")
   list(GET client 0 folder)
@@ -118,38 +158,77 @@ function(consumer_client kind client)
     set(expected ${clients_output})
   endif()
   set(libdir ${root}/${CMAKE_INSTALL_LIBDIR})
+  set(key ${folder}/${script})
+  if(NOT DEFINED load_${key})
+    message(FATAL_ERROR "docs/other-languages.md's table of the clients' "
+            "environment (after <!-- clients' environment -->) has no row "
+            "for tests/consumer/clients/${key}")
+  endif()
+  # <prefix>/lib is the install's library folder.
+  foreach(column IN ITEMS find load)
+    set(${column} ${${column}_${key}})
+    list(TRANSFORM ${column} REPLACE "<prefix>/lib" "${libdir}")
+    list(TRANSFORM ${column} REPLACE "<prefix>" "${root}")
+  endforeach()
   # Go's cache keeps the link flags that cgo had from pkg-config, whatever
   # listas.pc now says: each run starts it empty, in the work folder, and
   # cargo's home with it.
-  set(work_folder ${work}/clients/${test})
-  set(environment
-      PKG_CONFIG_PATH=${libdir}/pkgconfig CMAKE_PREFIX_PATH=${root}
-      GOCACHE=${work_folder}/go-cache CARGO_HOME=${work_folder}/cargo-home)
-  if(name STREQUAL "cffi.abi")
-    list(APPEND environment LD_LIBRARY_PATH=${libdir})
-  endif()
+  set(environment ${find})
   if(LISTAS_RUSTC)
     list(APPEND environment RUSTC=${LISTAS_RUSTC})
   endif()
-  consumer_test(
-    ${test} NEEDS PKG_CONFIG ${needs} REQUIRES ${fixture}
-    ENVIRONMENT ${environment}
-    COMMAND ${CMAKE_COMMAND} -DEXPECTED=${expected} -P
-            ${PROJECT_SOURCE_DIR}/tests/support/expect-output.cmake -- sh
-            ${clients_dir}/run-client.sh ${clients_dir} ${folder} ${script}
-            ${work_folder})
-  # A shared library there (either install, where this build is shared)
-  # is found by the run path that each tool is given, after the flags the
-  # environment has.
-  set(rpath -Wl,-rpath,${libdir})
-  set(modification
-      "LDFLAGS=string_append: ${rpath}" "CGO_LDFLAGS=string_append: ${rpath}"
-      "RUSTFLAGS=string_append: -C link-arg=${rpath}")
-  foreach(folder IN LISTS clients_path)
-    list(PREPEND modification PATH=path_list_prepend:${folder})
+  # The tools, first in PATH; the variables to load the library after
+  # what the environment has (a *FLAGS variable's flags), or in its place.
+  set(path "")
+  foreach(tools IN LISTS clients_path)
+    list(PREPEND path PATH=path_list_prepend:${tools})
   endforeach()
-  if(TEST consumer.${test})
-    set_property(TEST consumer.${test} PROPERTY ENVIRONMENT_MODIFICATION
-                                                ${modification})
+  set(loading "")
+  foreach(variable IN LISTS load)
+    string(REGEX MATCH "^([A-Z_]+)=(.*)$" _ "${variable}")
+    set(name ${CMAKE_MATCH_1})
+    set(value "${CMAKE_MATCH_2}")
+    if(name MATCHES "FLAGS$")
+      list(APPEND loading "${name}=string_append: ${value}")
+    else()
+      list(APPEND loading "${name}=set:${value}")
+    endif()
+  endforeach()
+  set(names ${test})
+  if(kind STREQUAL "shared" AND NOT folder MATCHES "^meson_")
+    list(APPEND names ${test}.without_run_path)
   endif()
+  foreach(name IN LISTS names)
+    set(modification ${path})
+    set(output ${expected})
+    if(NOT name STREQUAL test)
+      set(output none)
+    elseif(kind STREQUAL "shared" OR BUILD_SHARED_LIBS)
+      list(APPEND modification ${loading})
+    endif()
+    set(work_folder ${work}/clients/${name})
+    set(run sh ${clients_dir}/run-client.sh ${clients_dir} ${folder} ${script}
+            ${work_folder})
+    if(output STREQUAL "none")
+      set(command
+          ${CMAKE_COMMAND} -DNAME=liblistas.so.${PROJECT_VERSION_MAJOR} -P
+          ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/expect-not-loaded.cmake -- ${run})
+    else()
+      set(command
+          ${CMAKE_COMMAND} -DEXPECTED=${output} -P
+          ${PROJECT_SOURCE_DIR}/tests/support/expect-output.cmake -- ${run})
+    endif()
+    consumer_test(
+      ${name} NEEDS PKG_CONFIG ${needs} REQUIRES ${fixture}
+      ENVIRONMENT ${environment} GOCACHE=${work_folder}/go-cache
+                  CARGO_HOME=${work_folder}/cargo-home COMMAND ${command})
+    if(TEST consumer.${name})
+      set_property(TEST consumer.${name} PROPERTY ENVIRONMENT_MODIFICATION
+                                                  ${modification})
+      if(output STREQUAL "none")
+        set_property(TEST consumer.${name} PROPERTY SKIP_REGULAR_EXPRESSION
+                                                    "skipped: ")
+      endif()
+    endif()
+  endforeach()
 endfunction()
