@@ -60,6 +60,23 @@ macro(ci_run out_status)
               COMMAND ${WORK}/tree/.ci/run)
 endmacro()
 passing_run(ci_run .ci/run commands)
+# The checks of its environment see a planted slip: .ci/run forcing a
+# CTEST_PARALLEL_LEVEL of its own, and .ci/packages without GNU parallel.
+refused_run(
+  ci_run .ci/run ${WORK}/tree/.ci/run "\nexport CTEST_PARALLEL_LEVEL=[^\n]*"
+  "\nexport CTEST_PARALLEL_LEVEL=8" "run with CTEST_PARALLEL_LEVEL=8")
+find_program(PARALLEL parallel)
+if(PARALLEL OR DEFINED ENV{LISTAS_REQUIRE_TOOLS})
+  file(COPY ${SOURCE_DIR}/.ci/packages DESTINATION ${WORK})
+  set(ci_packages ${WORK}/packages)
+  refused_run(ci_run .ci/run ${ci_packages} "\nparallel [^\n]*" "" "parallel ("
+              TRACE)
+  set(ci_packages ${SOURCE_DIR}/.ci/packages)
+else()
+  message(STATUS "not checked: that a .ci/packages without parallel is "
+          "refused, for this machine has no parallel (Debian package "
+          "parallel)")
+endif()
 
 # Every workflow but run and bench, or each of its steps, but those that
 # .ci/fresh-machine runs in each release's root (its loop of workflows,

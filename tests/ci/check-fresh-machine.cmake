@@ -116,6 +116,16 @@ macro(fresh_machine out_status)
     --unset=FRESH_ROOT COMMAND ${WORK}/tree/.ci/fresh-machine ${WORK}/fresh)
 endmacro()
 passing_run(fresh_machine .ci/fresh-machine commands)
+# The checks of the roots' environment see a planted slip: a step entered
+# without a PID namespace of its own, and the roots not given
+# CMAKE_BUILD_PARALLEL_LEVEL.
+set(script ${WORK}/tree/.ci/fresh-machine)
+refused_run(fresh_machine .ci/fresh-machine ${script} "--pid --fork -- bash"
+            "-- bash" "a step entered without unshare --pid")
+refused_run(
+  fresh_machine .ci/fresh-machine ${script}
+  " [$][{]4:[+]CMAKE_BUILD_PARALLEL_LEVEL=\"[$]4\"[}]" ""
+  "run with CTEST_PARALLEL_LEVEL=3 CMAKE_BUILD_PARALLEL_LEVEL=, not")
 
 # What each release's roots must prove, by the copy of the root (the Quick
 # start and the plain flow on its packages alone, the source package's

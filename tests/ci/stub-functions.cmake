@@ -122,28 +122,34 @@ trap __stub_called DEBUG
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-# passing_run(RUN WHAT OUT_COMMANDS): RUN(status), with no stub failing,
+# run_faults(RUN WHAT OUT_FAULTS): RUN(status), with no stub failing;
+# sets OUT_FAULTS to what is wrong with it, one a line, or to nothing: it
 # must end with status 0, every stub given the script's job counts, and
 # every program that it calls by name on this machine installed by a
-# package of .ci/packages (ci_packaged); OUT_COMMANDS is set to the lines
-# the stubs logged.
-function(passing_run run what out_commands)
+# package of ci_packages (ci_packaged). Sets commands to the lines the
+# stubs logged, and out to what the script printed.
+function(run_faults run what out_faults)
   file(REMOVE ${WORK}/wrong.txt)
-  set(stub_trace ON)
+  if(NOT DEFINED stub_trace)
+    set(stub_trace ON)
+  endif()
   cmake_language(CALL ${run} status)
+  set(faults "")
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} with every step passing ended with "
-            "${status}:\n${out}")
+    set(faults "${what} with every step passing ended with ${status}:\n${out}")
   endif()
   if(EXISTS ${WORK}/wrong.txt)
     file(STRINGS ${WORK}/wrong.txt wrong)
     list(LENGTH wrong count)
     list(SUBLIST wrong 0 20 wrong)
     string(REPLACE ";" "\n  " wrong "${wrong}")
-    message(FATAL_ERROR "${what} ran commands in the wrong environment "
-            "(${count} lines, the first 20 here):\n  ${wrong}")
+    string(APPEND faults "${what} ran commands in the wrong environment "
+           "(${count} lines, the first 20 here):\n  ${wrong}\n")
   endif()
-  file(STRINGS ${WORK}/log.txt commands)
+  set(commands "")
+  if(EXISTS ${WORK}/log.txt)
+    file(STRINGS ${WORK}/log.txt commands)
+  endif()
   set(called "")
   if(EXISTS ${WORK}/called.txt)
     file(STRINGS ${WORK}/called.txt called)
@@ -153,22 +159,67 @@ function(passing_run run what out_commands)
       list(APPEND called ${CMAKE_MATCH_2})
     endif()
   endforeach()
-  ci_packaged("${what}" ${called})
+  ci_packaged(unpackaged ${called})
+  if(unpackaged)
+    string(APPEND faults "${what} calls programs that a new CI machine "
+           "would not have:\n${unpackaged}")
+  endif()
+  set(${out_faults} "${faults}" PARENT_SCOPE)
+  set(commands "${commands}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# passing_run(RUN WHAT OUT_COMMANDS): RUN(status) must have no fault
+# (run_faults); OUT_COMMANDS is set to the lines the stubs logged.
+function(passing_run run what out_commands)
+  run_faults(${run} "${what}" faults)
+  if(faults)
+    message(FATAL_ERROR "${faults}")
+  endif()
   set(${out_commands} "${commands}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-# ci_packaged(WHAT PROGRAM...): each program, as this machine has it
-# outside WORK, is a file of a package that .ci/packages names, of one
-# that such a package depends on, or of one that every Debian machine has
-# (priority required or important, as a minimal root has them with apt):
-# a new CI machine, which has nothing else, installs it. A program this
-# machine lacks fails where LISTAS_REQUIRE_TOOLS is set (CI), and is
-# passed over, named, elsewhere.
-function(ci_packaged what)
+# refused_run(RUN WHAT FILE REGEX REPLACEMENT FAULT [TRACE]): with FILE, a
+# copy that RUN reads, edited (REGEX replaced), RUN must have a fault that
+# holds FAULT: a planted slip that the checks above must see; the programs
+# it calls are traced (ci_packaged) with TRACE alone. FILE is put back
+# after.
+function(refused_run run what file regex replacement fault)
+  set(stub_trace OFF)
+  if(ARGN)
+    set(stub_trace ON)
+  endif()
+  file(READ ${file} text)
+  string(REGEX REPLACE "${regex}" "${replacement}" planted "${text}")
+  if(planted STREQUAL text)
+    message(FATAL_ERROR "the slip to plant in ${file} ('${regex}') "
+            "matches nothing there: plant it where it now stands")
+  endif()
+  file(WRITE ${file} "${planted}")
+  run_faults(${run} "${what}" faults)
+  file(WRITE ${file} "${text}")
+  string(FIND "${faults}" "${fault}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "with '${regex}' made '${replacement}' in ${file}, "
+            "${what} should be faulted for '${fault}'; its faults:\n"
+            "${faults}")
+  endif()
+endfunction()
+
+# ci_packaged(OUT PROGRAM...): sets OUT to each program, one a line, that
+# is not, as this machine has it outside WORK, a file of a package that
+# ci_packages (.ci/packages) names, of one that such a package depends on,
+# or of one that every Debian machine has (priority required or important,
+# as a minimal root has them with apt): a new CI machine, which has
+# nothing else, installs it. A program this machine lacks is set there
+# where LISTAS_REQUIRE_TOOLS is set (CI), and passed over, named,
+# elsewhere.
+set(ci_packages ${SOURCE_DIR}/.ci/packages)
+function(ci_packaged out)
   set(programs ${ARGN})
   list(REMOVE_DUPLICATES programs)
-  file(STRINGS ${SOURCE_DIR}/.ci/packages listed REGEX "^[^# ]")
+  file(STRINGS ${ci_packages} listed REGEX "^[^# ]")
   list(TRANSFORM listed REPLACE "[ \t#].*$" "")
   list(TRANSFORM listed REPLACE ":.*$" "")
   execute_process(
@@ -239,10 +290,7 @@ function(ci_packaged what)
     string(APPEND wrong "  ${program} (${found}), of the package ${package}, "
            "which .ci/packages does not name\n")
   endforeach()
-  if(wrong)
-    message(FATAL_ERROR "${what} calls programs that a new CI machine "
-            "would not have:\n${wrong}")
-  endif()
+  set(${out} "${wrong}" PARENT_SCOPE)
 endfunction()
 
 # left_out(WHAT MISSING COMMAND...): fails, when MISSING is not empty,

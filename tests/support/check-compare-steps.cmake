@@ -4,7 +4,9 @@
 # expected file exactly, and programs that differ from it only by CR line
 # ends, by a NUL byte, by a line, by a doubled space, or by their status.
 # Only the first may pass; each other fails in a screenful that names the
-# first line that differs before the rest and shows it as written.
+# first line that differs before the rest and shows it as written. And
+# expect-not-loaded.cmake, given programs that fail to load the library,
+# that load it, and that fail otherwise: only the first may pass.
 #
 #   cmake -DSOURCE_DIR=<source> -DWORK=<scratch folder> -P check-compare-steps.cmake
 
@@ -69,6 +71,28 @@ foreach(case IN LISTS cases)
              "lines, more than 40\n")
     endif()
   endforeach()
+endforeach()
+
+# The step that a client built without its run path goes through,
+# expect-not-loaded.cmake, passes a program that fails to load the library
+# alone: not one that loads it, nor one that fails otherwise.
+set(name liblistas.so.9)
+set(cases
+    "not loaded|echo 'x: error while loading shared libraries: ${name}: cannot open shared object file: No such file or directory' >&2 && exit 127|yes"
+    "loaded|echo loaded|no"
+    "failing otherwise|echo 'x: other' >&2 && exit 1|no")
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 what)
+  list(GET case 1 command)
+  list(GET case 2 passes)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -DNAME=${name} -P
+            ${SOURCE_DIR}/tests/consumer/expect-not-loaded.cmake -- sh -c
+            "${command}" OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+  if((passes AND NOT status EQUAL 0) OR (NOT passes AND status EQUAL 0))
+    string(APPEND wrong "  expect-not-loaded, ${what}: status ${status}\n")
+  endif()
 endforeach()
 if(wrong)
   message(FATAL_ERROR "a compare step judged wrongly:\n${wrong}")
