@@ -12,7 +12,6 @@
 #
 #   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<this build> -DWORK=<scratch>
 #         -DCTEST=<ctest> -DGENERATOR=<generator> -DMAKE_PROGRAM=<its tool>
-#         -DOPTIONS=<file of this build's cache options, one a line>
 #         -P check-tests-without-tools.cmake
 
 cmake_policy(VERSION 3.25)
@@ -117,8 +116,21 @@ foreach(wanted IN ITEMS decoy.with_its_tool consumer.static.someclient
   endif()
 endforeach()
 
-# This build.
-file(STRINGS ${OPTIONS} options)
+# This build, configured again with its cache's options: the compilers,
+# the build type, the folders, the initial settings, and each option.
+file(STRINGS ${BUILD_DIR}/CMakeCache.txt cache REGEX "^[A-Z_]+:[A-Z]+=")
+set(options "")
+foreach(entry IN LISTS cache)
+  foreach(
+    pattern IN
+    ITEMS "(LISTAS_[A-Z_]+|BUILD_SHARED_LIBS):BOOL"
+          "CMAKE_(C|CXX)_COMPILER:[A-Z]+"
+          "CMAKE_(BUILD_TYPE|INSTALL_LIBDIR|PROJECT_TOP_LEVEL_INCLUDES):[A-Z]+")
+    if(entry MATCHES "^${pattern}=")
+      list(APPEND options "-D${entry}")
+    endif()
+  endforeach()
+endforeach()
 vanishing(found ${SOURCE_DIR} ${BUILD_DIR} ${WORK}/without ${options})
 if(found)
   message(FATAL_ERROR "Tests that vanish where a tool is missing, where "
