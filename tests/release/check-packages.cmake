@@ -454,8 +454,11 @@ list(LENGTH scripts count)
 if(NOT clients_out MATCHES
    "(^|\n)all ${count} clients printed what they should\n")
   list(JOIN scripts ", " scripts)
+  string(REGEX MATCH "(^|\n)all [0-9]+ clients[^\n]*" said "${clients_out}")
+  string(STRIP "${said}" said)
   message(FATAL_ERROR "the clients' autopkgtest did not run the ${count} "
-          "clients of tests/consumer/clients (${scripts}):\n${clients_out}")
+          "clients of tests/consumer/clients (${scripts}): it says "
+          "'${said}'")
 endif()
 
 # ---- lintian, at every level ------------------------------------------------------
