@@ -2,9 +2,8 @@
 # that runs its arguments under CMAKE_CROSSCOMPILING_EMULATOR, each word of
 # that command quoted as it stands; under wine, with the folders of the
 # compiler's runtime DLLs after those WINEPATH already names (unless
-# LISTAS_WINEPATH_AS_GIVEN is set), and wine's
-# diagnostics off unless WINEDEBUG asks for them. Sets <variable> to the
-# script's path.
+# LISTAS_WINEPATH_AS_GIVEN is set), and wine's diagnostics off unless
+# WINEDEBUG asks for them. Sets <variable> to the script's path.
 function(listas_on_target script variable)
   set(command "")
   foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
