@@ -94,8 +94,7 @@ stubbed() {
   local line fail= jobs
   line="[$FRESH_ROOT] ${LISTAS_TARGET:+LISTAS_TARGET=$LISTAS_TARGET }$*"
   echo "$line" >>"@WORK@/log.txt"
-  jobs="CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL-} CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL-}"
-  [ "$jobs" = "@JOBS@" ] || echo "$line: run with $jobs, not @JOBS@" >>"@WORK@/wrong.txt"
+@JOBS_CHECK@
   [ ! -f "@WORK@/fail.txt" ] || IFS= read -r fail <"@WORK@/fail.txt"
   [ "$line" != "$fail" ]
 }
@@ -105,7 +104,7 @@ cd() { stubbed cd "$@"; }
 ]=])
 file(READ ${bin}/chroot text)
 string(REPLACE "@WORK@" "${WORK}" text "${text}")
-string(REPLACE "@JOBS@" "${stub_jobs_line}" text "${text}")
+string(REPLACE "@JOBS_CHECK@" "${stub_jobs_check}" text "${text}")
 file(WRITE ${bin}/chroot "${text}")
 file(CHMOD ${bin}/chroot PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 

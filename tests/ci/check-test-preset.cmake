@@ -8,22 +8,10 @@
 #         -P check-test-preset.cmake
 
 cmake_policy(VERSION 3.25)
-# tests(<variable> <ctest arguments>...): the names of the tests that ctest
-# lists with those arguments.
-function(tests variable)
-  execute_process(
-    COMMAND ${CTEST} -N ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR}
-    OUTPUT_VARIABLE listed ERROR_VARIABLE listed RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "ctest -N ${ARGN} ended with ${status}:\n${listed}")
-  endif()
-  string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" names "${listed}")
-  list(TRANSFORM names REPLACE "^Test +#[0-9]+: " "")
-  set(${variable} "${names}" PARENT_SCOPE)
-endfunction()
-tests(labelled --test-dir ${BUILD_DIR} -L "^ci$")
-tests(in_ci --preset ci)
-tests(in_test --preset test)
+include(${SOURCE_DIR}/tests/support/script-functions.cmake)
+listed_tests(labelled ${SOURCE_DIR} ${CTEST} --test-dir ${BUILD_DIR} -L "^ci$")
+listed_tests(in_ci ${SOURCE_DIR} ${CTEST} --preset ci)
+listed_tests(in_test ${SOURCE_DIR} ${CTEST} --preset test)
 if(NOT labelled)
   message(FATAL_ERROR "the build registers no test labelled ci")
 endif()

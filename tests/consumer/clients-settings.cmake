@@ -200,22 +200,19 @@ function(consumer_client kind client)
   endif()
   foreach(name IN LISTS names)
     set(modification ${path})
-    set(output ${expected})
-    if(NOT name STREQUAL test)
-      set(output none)
-    elseif(kind STREQUAL "shared" OR BUILD_SHARED_LIBS)
-      list(APPEND modification ${loading})
-    endif()
     set(work_folder ${work}/clients/${name})
     set(run sh ${clients_dir}/run-client.sh ${clients_dir} ${folder} ${script}
             ${work_folder})
-    if(output STREQUAL "none")
+    if(NOT name STREQUAL test)
       set(command
           ${CMAKE_COMMAND} -DNAME=liblistas.so.${PROJECT_VERSION_MAJOR} -P
           ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/expect-not-loaded.cmake -- ${run})
     else()
+      if(kind STREQUAL "shared" OR BUILD_SHARED_LIBS)
+        list(APPEND modification ${loading})
+      endif()
       set(command
-          ${CMAKE_COMMAND} -DEXPECTED=${output} -P
+          ${CMAKE_COMMAND} -DEXPECTED=${expected} -P
           ${PROJECT_SOURCE_DIR}/tests/support/expect-output.cmake -- ${run})
     endif()
     consumer_test(
@@ -225,7 +222,7 @@ function(consumer_client kind client)
     if(TEST consumer.${name})
       set_property(TEST consumer.${name} PROPERTY ENVIRONMENT_MODIFICATION
                                                   ${modification})
-      if(output STREQUAL "none")
+      if(NOT name STREQUAL test)
         set_property(TEST consumer.${name} PROPERTY SKIP_REGULAR_EXPRESSION
                                                     "skipped: ")
       endif()

@@ -15,16 +15,14 @@
 #         -P check-tests-without-tools.cmake
 
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/script-functions.cmake)
 file(REMOVE_RECURSE ${WORK})
 set(generator -G ${GENERATOR} -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
 
 # registered(<variable> <build>): the tests that ctest lists there, but
 # GoogleTest's, which appear once their program is built.
 function(registered variable build)
-  execute_process(COMMAND ${CTEST} --test-dir ${build} -N
-                  OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" lines "${listing}")
-  list(TRANSFORM lines REPLACE "^Test +#[0-9]+: " "")
+  listed_tests(lines ${build} ${CTEST} --test-dir ${build})
   list(FILTER lines INCLUDE REGEX "^[a-z]")
   list(FILTER lines EXCLUDE REGEX "_NOT_BUILT$")
   set(${variable} "${lines}" PARENT_SCOPE)

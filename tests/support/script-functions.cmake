@@ -260,3 +260,19 @@ function(command_after_dashdash variable)
   endif()
   set(${variable} "${command}" PARENT_SCOPE)
 endfunction()
+
+# listed_tests(<variable> <folder> <ctest> <ctest arguments>...): the names
+# of the tests that ctest -N lists with those arguments, run in <folder>
+# (where --preset finds CMakePresets.json); fails, with ctest's output,
+# where ctest does.
+function(listed_tests variable folder ctest)
+  execute_process(
+    COMMAND ${ctest} -N ${ARGN} WORKING_DIRECTORY ${folder}
+    OUTPUT_VARIABLE listed ERROR_VARIABLE listed RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ctest -N ${ARGN} ended with ${status}:\n${listed}")
+  endif()
+  string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" names "${listed}")
+  list(TRANSFORM names REPLACE "^Test +#[0-9]+: " "")
+  set(${variable} "${names}" PARENT_SCOPE)
+endfunction()
